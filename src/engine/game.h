@@ -1,0 +1,71 @@
+// The game object: every table of the game, the shell's tables and settings, the signed-in
+// account and the controls of the game window, together with the platform services the game
+// calls. Every procedure of the game receives it; nothing of the game lives in globals, so several
+// games can run side by side.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/card_table.h"
+#include "engine/game_state.h"
+#include "engine/game_window.h"
+#include "engine/random.h"
+#include "online/account.h"
+#include "platform/canvas.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/event_loop.h"
+#include "platform/files.h"
+#include "platform/settings_store.h"
+#include "scoring/missions.h"
+#include "shell/program_tables.h"
+
+namespace matgo {
+
+struct Platform {
+    EventLoop& loop;
+    Clock& clock;
+    Dialogs& dialogs;
+    SettingsStore& settings;
+    Files& files;
+    CanvasFactory& canvases;
+};
+
+struct Game {
+    explicit Game(const Platform& services);
+
+    Platform platform;
+
+    // Shell: identity, tables and the values of the user settings.
+    ProgramInfo Program;
+    ImageFileTable ImageFiles;
+    UrlTable Urls;
+    OpponentRosterTable OpponentRoster;
+    std::int16_t StakeFactor = 30;
+    std::int32_t CardSpeed = 40;
+    std::string StakePerPoint = "100";
+    std::string SoundFlag = "T";
+
+    // The signed-in user.
+    AccountRecord Account;
+    bool OnlineMode = false;
+
+    // Cards, players, boards and the state of the hand and the turn.
+    CardTable Cards;
+    std::array<PlayerState, kPlayers> Players;
+    std::array<PlayerBoard, kPlayers> Boards;
+    std::array<FloorSlotInfo, kFloorSlots> FloorSlots;
+    std::array<std::int16_t, kStockEntries> Stock{};
+    std::array<std::int16_t, kStockEntries> DealOrder{};
+    GameInfoRecord GameInfo;
+    TurnInfoRecord TurnInfo;
+    PpeokOwnerTable PpeokOwner{};
+    MissionTable Missions;
+
+    Random random;
+    GameWindow window;
+};
+
+}  // namespace matgo

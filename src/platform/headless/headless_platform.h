@@ -1,0 +1,32 @@
+// Every headless backend in one bundle, for the simulator and the tests.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/game.h"
+#include "platform/headless/memory_files.h"
+#include "platform/headless/memory_settings_store.h"
+#include "platform/headless/recording_canvas.h"
+#include "platform/headless/scripted_dialogs.h"
+#include "platform/headless/virtual_clock.h"
+#include "platform/headless/virtual_event_loop.h"
+
+namespace matgo {
+
+struct HeadlessPlatform {
+    explicit HeadlessPlatform(std::uint64_t seed = 1, bool recordDrawing = true)
+        : clock(loop, seed), canvases(recordDrawing) {}
+    HeadlessPlatform(const HeadlessPlatform&) = delete;
+    HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+    Platform services() { return {loop, clock, dialogs, settings, files, canvases}; }
+
+    VirtualEventLoop loop;
+    VirtualClock clock;
+    ScriptedDialogs dialogs;
+    MemorySettingsStore settings;
+    MemoryFiles files;
+    RecordingCanvasFactory canvases;
+};
+
+}  // namespace matgo

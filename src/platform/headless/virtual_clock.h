@@ -1,0 +1,25 @@
+// The clock of a headless run: monotonic time is the virtual event loop's, the time of day runs
+// from a fixed start with it, and the random seed is the one the run was given.
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/headless/virtual_event_loop.h"
+
+namespace matgo {
+
+class VirtualClock final : public Clock {
+public:
+    VirtualClock(const VirtualEventLoop& loop, std::uint64_t seed, TimeOfDay start = {2026, 1, 1, 12, 0, 0})
+        : loop_(loop), seed_(seed), start_(start) {}
+
+    double monotonicSeconds() const override { return loop_.now(); }
+    TimeOfDay localTime() const override;
+    std::uint64_t randomSeed() override { return seed_; }
+
+private:
+    const VirtualEventLoop& loop_;
+    std::uint64_t seed_;
+    TimeOfDay start_;
+};
+
+}  // namespace matgo

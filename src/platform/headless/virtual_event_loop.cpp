@@ -1,0 +1,124 @@
+#include "platform/headless/virtual_event_loop.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/timer_control.h"
+
+namespace matgo {
+
+std::int64_t VirtualEventLoop::toMicros(double seconds) {
+    if (!(seconds > 0)) {
+        return 0;
+    }
+    return std::llround(std::min(seconds, 1e12) * 1e6);
+}
+
+namespace {
+
+std::int64_t intervalMicros(const TimerControl& timer) {
+    return static_cast<std::int64_t>(timer.Interval()) * 1000;
+}
+
+}  // namespace
+
+void VirtualEventLoop::runPostedTasks() {
+    // Tasks posted while these run wait for the next pass.
+    for (std::size_t pending = posted_.size(); pending > 0 && !posted_.empty(); --pending) {
+        auto task = std::move(posted_.front());
+        posted_.pop_front();
+        task();
+    }
+}
+
+VirtualEventLoop::Schedule* VirtualEventLoop::nextDue(std::int64_t limitMicros) {
+    Schedule* best = nullptr;
+    for (auto& schedule : timers_) {
+        const TimerControl& timer = *schedule.timer;
+        if (!timer.isArmed() || timer.isTicking() || schedule.dueMicros > limitMicros) {
+            continue;
+        }
+        if (best == nullptr || schedule.dueMicros < best->dueMicros) {
+            best = &schedule;
+        }
+    }
+    return best;
+}
+
+VirtualEventLoop::Schedule* VirtualEventLoop::find(const TimerControl& timer) {
+    auto it = std::find_if(timers_.begin(), timers_.end(),
+                           [&](const Schedule& s) { return s.timer == &timer; });
+    return it == timers_.end() ? nullptr : &*it;
+}
+
+void VirtualEventLoop::fire(Schedule& schedule) {
+    TimerControl* timer = schedule.timer;
+    nowMicros_ = std::max(nowMicros_, schedule.dueMicros);
+    const std::int64_t next = schedule.dueMicros + intervalMicros(*timer);
+    schedule.dueMicros = next;
+    ++timersFired_;
+    timer->fire();
+    // The handler may have waited past its next tick: a missed tick fires once, right away, as
+    // a pending tick message would. A restart made by the handler stands as it is.
+    Schedule* after = find(*timer);
+    if (after != nullptr && after->dueMicros == next && next < nowMicros_) {
+        after->dueMicros = nowMicros_;
+    }
+}
+
+void VirtualEventLoop::processEvents() {
+    runPostedTasks();
+    std::vector<TimerControl*> fired;
+    while (Schedule* due = nextDue(nowMicros_)) {
+        if (std::find(fired.begin(), fired.end(), due->timer) != fired.end()) {
+            break;
+        }
+        fired.push_back(due->timer);
+        fire(*due);
+    }
+}
+
+void VirtualEventLoop::wait(double seconds) {
+    const std::int64_t deadline = nowMicros_ + toMicros(seconds);
+    runPostedTasks();
+    while (Schedule* due = nextDue(deadline)) {
+        fire(*due);
+        runPostedTasks();
+    }
+    nowMicros_ = std::max(nowMicros_, deadline);
+    runPostedTasks();
+}
+
+void VirtualEventLoop::post(std::function<void()> task) { posted_.push_back(std::move(task)); }
+
+bool VirtualEventLoop::runUntil(const std::function<bool()>& done, double maxSeconds) {
+    const std::int64_t limit = nowMicros_ + toMicros(maxSeconds);
+    while (!done()) {
+        if (!posted_.empty()) {
+            runPostedTasks();
+            continue;
+        }
+        Schedule* due = nextDue(limit);
+        if (due == nullptr) {
+            return false;
+        }
+        fire(*due);
+    }
+    return true;
+}
+
+void VirtualEventLoop::attachTimer(TimerControl& timer) {
+    timers_.push_back({&timer, nowMicros_ + intervalMicros(timer)});
+}
+
+void VirtualEventLoop::detachTimer(TimerControl& timer) {
+    std::erase_if(timers_, [&](const Schedule& s) { return s.timer == &timer; });
+}
+
+void VirtualEventLoop::timerChanged(TimerControl& timer) {
+    if (Schedule* schedule = find(timer)) {
+        schedule->dueMicros = nowMicros_ + intervalMicros(timer);
+    }
+}
+
+}  // namespace matgo
