@@ -33,8 +33,10 @@ CardTable CardTable_Build() {
         for (int i = 0; i < 4; ++i) {
             CardInfo& card = cards[static_cast<std::size_t>((month - 1) * 4 + i)];
             card.Month = static_cast<std::int16_t>(month);
-            card.Kind = kMonths[static_cast<std::size_t>(month - 1)][static_cast<std::size_t>(i)].kind;
-            card.Subtype = kMonths[static_cast<std::size_t>(month - 1)][static_cast<std::size_t>(i)].subtype;
+            card.Kind =
+                kMonths[static_cast<std::size_t>(month - 1)][static_cast<std::size_t>(i)].kind;
+            card.Subtype =
+                kMonths[static_cast<std::size_t>(month - 1)][static_cast<std::size_t>(i)].subtype;
         }
     }
     for (int card = kFirstBonusCard; card < kCardTableSize; ++card) {

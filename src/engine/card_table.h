@@ -51,6 +51,8 @@ using CardTable = std::array<CardInfo, kCardTableSize>;
 // The fixed month, kind and subtype of every card, with the per-card state reset.
 CardTable CardTable_Build();
 
-constexpr bool IsBonusCard(int card) { return card >= kFirstBonusCard && card < kCardTableSize; }
+constexpr bool IsBonusCard(int card) {
+    return card >= kFirstBonusCard && card < kCardTableSize;
+}
 
 }  // namespace matgo

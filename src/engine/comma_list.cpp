@@ -33,6 +33,8 @@ bool CommaList_Contains(std::string_view list, int card) {
     return std::find(cards.begin(), cards.end(), card) != cards.end();
 }
 
-int CommaList_Count(std::string_view list) { return static_cast<int>(CommaList_Cards(list).size()); }
+int CommaList_Count(std::string_view list) {
+    return static_cast<int>(CommaList_Cards(list).size());
+}
 
 }  // namespace matgo

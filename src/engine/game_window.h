@@ -20,12 +20,12 @@ struct GameWindow {
     GameWindow(EventLoop& loop, CanvasFactory& canvases);
 
     ZOrderCounter zOrder;
-    PictureControl 픽쳐_게임판;                        // the board picture
+    PictureControl 픽쳐_게임판;                       // the board picture
     std::array<PictureControl, kCardTableSize> 카드;  // one image per card number
-    PictureControl 픽쳐_미션수행;                      // the mission panel
-    Shape 쉐입_차례표시;                               // the turn indicator
-    ChatBox 채팅출력창;                                // the chat window
-    TimerControl tmrMix;                               // the shuffle animation
+    PictureControl 픽쳐_미션수행;                     // the mission panel
+    Shape 쉐입_차례표시;                              // the turn indicator
+    ChatBox 채팅출력창;                               // the chat window
+    TimerControl tmrMix;                              // the shuffle animation
 };
 
 }  // namespace matgo

@@ -7,7 +7,7 @@
 namespace matgo {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0) : state_(seed) {}
 
     void reseed(std::uint64_t seed) { state_ = seed; }
@@ -22,7 +22,7 @@ public:
     // Uniform in [0, 1), from the top 53 bits.
     double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

@@ -2,7 +2,9 @@
 
 namespace matgo {
 
-void Util_Wait(Game& game, float seconds) { game.platform.loop.wait(seconds); }
+void Util_Wait(Game& game, float seconds) {
+    game.platform.loop.wait(seconds);
+}
 
 int Player_ByOrder(const Game& game, int order) {
     for (int player = 0; player < kPlayers; ++player) {

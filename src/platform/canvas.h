@@ -22,7 +22,7 @@ struct TextStyle {
 };
 
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
     // Fills the surface with its background colour.
     virtual void clear() = 0;
@@ -38,7 +38,7 @@ public:
 
 // Makes the canvas of a picture control of the given size; each backend has one.
 class CanvasFactory {
-public:
+  public:
     virtual ~CanvasFactory() = default;
     virtual std::unique_ptr<Canvas> makeCanvas(std::string_view controlName, int width,
                                                int height) = 0;

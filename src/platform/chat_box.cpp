@@ -35,7 +35,8 @@ std::size_t ChatBox::characterStart(std::size_t offset) const {
 
 void ChatBox::select(std::size_t start, std::size_t length) {
     start = characterStart(std::min(start, text_.size()));
-    std::size_t end = characterStart(std::min(start + std::min(length, text_.size()), text_.size()));
+    std::size_t end =
+        characterStart(std::min(start + std::min(length, text_.size()), text_.size()));
     selectionStart_ = start;
     selectionLength_ = end - start;
 }

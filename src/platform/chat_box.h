@@ -25,7 +25,7 @@ struct TextRun {
 };
 
 class ChatBox {
-public:
+  public:
     const std::string& text() const { return text_; }
     // The text cut into runs of one format, in order.
     std::vector<TextRun> runs() const;
@@ -46,7 +46,7 @@ public:
     // Replaces the whole text; the caret goes to the end.
     void setText(std::string_view text);
 
-private:
+  private:
     std::size_t characterStart(std::size_t offset) const;
 
     std::string text_;

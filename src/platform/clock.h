@@ -16,7 +16,7 @@ struct TimeOfDay {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual double monotonicSeconds() const = 0;
     virtual TimeOfDay localTime() const = 0;

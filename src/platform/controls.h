@@ -63,10 +63,10 @@ struct Shape {
 
 // Hands out stacking positions: the control brought to the front last is in front of all others.
 class ZOrderCounter {
-public:
+  public:
     void bringToFront(PictureControl& control) { control.ZOrder = ++top_; }
 
-private:
+  private:
     int top_ = 0;
 };
 

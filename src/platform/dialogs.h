@@ -18,7 +18,7 @@ struct MessageBoxRequest {
 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     virtual MessageAnswer messageBox(const MessageBoxRequest& request) = 0;
 };

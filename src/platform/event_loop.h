@@ -11,7 +11,7 @@ namespace matgo {
 class TimerControl;
 
 class EventLoop {
-public:
+  public:
     virtual ~EventLoop() = default;
 
     // Seconds on a monotonic clock.

@@ -11,7 +11,7 @@ namespace matgo {
 enum class SpecialFolder { Desktop = 0 };
 
 class Files {
-public:
+  public:
     virtual ~Files() = default;
     virtual bool exists(const std::string& path) const = 0;
     // True when the folder exists afterwards (created now or before).

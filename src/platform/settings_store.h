@@ -13,13 +13,13 @@ enum class SettingsStatus {
 };
 
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     virtual SettingsStatus read(std::string_view application, std::string_view section,
                                 std::string_view key, std::string& value) = 0;
     // False when the value could not be stored.
-    virtual bool write(std::string_view application, std::string_view section,
-                       std::string_view key, std::string_view value) = 0;
+    virtual bool write(std::string_view application, std::string_view section, std::string_view key,
+                       std::string_view value) = 0;
 };
 
 }  // namespace matgo

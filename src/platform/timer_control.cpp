@@ -4,11 +4,14 @@
 
 namespace matgo {
 
-TimerControl::TimerControl(EventLoop& loop, std::string name) : loop_(loop), name_(std::move(name)) {
+TimerControl::TimerControl(EventLoop& loop, std::string name)
+    : loop_(loop), name_(std::move(name)) {
     loop_.attachTimer(*this);
 }
 
-TimerControl::~TimerControl() { loop_.detachTimer(*this); }
+TimerControl::~TimerControl() {
+    loop_.detachTimer(*this);
+}
 
 void TimerControl::setInterval(int milliseconds) {
     if (milliseconds == interval_) {

@@ -12,7 +12,7 @@ namespace matgo {
 class EventLoop;
 
 class TimerControl {
-public:
+  public:
     TimerControl(EventLoop& loop, std::string name);
     ~TimerControl();
     TimerControl(const TimerControl&) = delete;
@@ -35,7 +35,7 @@ public:
     std::string Tag;
     std::function<void()> onTick;
 
-private:
+  private:
     EventLoop& loop_;
     std::string name_;
     int interval_ = 0;

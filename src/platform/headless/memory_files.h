@@ -10,7 +10,7 @@
 namespace matgo {
 
 class MemoryFiles final : public Files {
-public:
+  public:
     bool exists(const std::string& path) const override;
     bool createFolder(const std::string& path) override;
     std::string programFolder() const override { return programFolder_; }
@@ -21,15 +21,15 @@ public:
     void addFile(const std::string& path) { files_.insert(path); }
     bool isFolder(const std::string& path) const { return folders_.contains(trimmed(path)); }
 
-private:
+  private:
     static std::string trimmed(const std::string& path);
     static std::string parentOf(const std::string& path);
 
     std::string programFolder_ = "/opt/velmora-matgo";
     std::map<SpecialFolder, std::string> special_{{SpecialFolder::Desktop, "/home/user/Desktop"}};
     std::set<std::string> files_;
-    std::set<std::string> folders_{"/", "/opt", "/opt/velmora-matgo", "/home", "/home/user",
-                                   "/home/user/Desktop"};
+    std::set<std::string> folders_{"/",     "/opt",       "/opt/velmora-matgo",
+                                   "/home", "/home/user", "/home/user/Desktop"};
 };
 
 }  // namespace matgo

@@ -5,8 +5,8 @@ namespace matgo {
 namespace {
 
 std::tuple<std::string, std::string, std::string> makeKey(std::string_view application,
-                                                         std::string_view section,
-                                                         std::string_view key) {
+                                                          std::string_view section,
+                                                          std::string_view key) {
     return {std::string(application), std::string(section), std::string(key)};
 }
 

@@ -12,7 +12,7 @@
 namespace matgo {
 
 class MemorySettingsStore final : public SettingsStore {
-public:
+  public:
     SettingsStatus read(std::string_view application, std::string_view section,
                         std::string_view key, std::string& value) override;
     bool write(std::string_view application, std::string_view section, std::string_view key,
@@ -27,7 +27,7 @@ public:
     bool failWrites = false;
     int writes = 0;
 
-private:
+  private:
     using Key = std::tuple<std::string, std::string, std::string>;
     std::map<Key, std::string> values_;
 };

@@ -26,7 +26,7 @@ struct CanvasOperation {
 };
 
 class RecordingCanvas final : public Canvas {
-public:
+  public:
     explicit RecordingCanvas(bool recording = true) : recording_(recording) {}
 
     void clear() override;
@@ -39,7 +39,7 @@ public:
     const std::vector<CanvasOperation>& operations() const { return operations_; }
     void forget() { operations_.clear(); }
 
-private:
+  private:
     void record(CanvasOperation operation);
 
     bool recording_;
@@ -48,12 +48,12 @@ private:
 
 // Makes recording canvases; with recording off they draw nothing and cost next to nothing.
 class RecordingCanvasFactory final : public CanvasFactory {
-public:
+  public:
     explicit RecordingCanvasFactory(bool recording = true) : recording_(recording) {}
     std::unique_ptr<Canvas> makeCanvas(std::string_view controlName, int width,
                                        int height) override;
 
-private:
+  private:
     bool recording_;
 };
 

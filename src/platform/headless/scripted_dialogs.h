@@ -10,13 +10,13 @@
 namespace matgo {
 
 class ScriptedDialogs final : public Dialogs {
-public:
+  public:
     MessageAnswer messageBox(const MessageBoxRequest& request) override;
 
     void script(MessageAnswer answer) { answers_.push_back(answer); }
     const std::vector<MessageBoxRequest>& shown() const { return shown_; }
 
-private:
+  private:
     std::deque<MessageAnswer> answers_;
     std::vector<MessageBoxRequest> shown_;
 };

@@ -8,15 +8,16 @@
 namespace matgo {
 
 class VirtualClock final : public Clock {
-public:
-    VirtualClock(const VirtualEventLoop& loop, std::uint64_t seed, TimeOfDay start = {2026, 1, 1, 12, 0, 0})
+  public:
+    VirtualClock(const VirtualEventLoop& loop, std::uint64_t seed,
+                 TimeOfDay start = {2026, 1, 1, 12, 0, 0})
         : loop_(loop), seed_(seed), start_(start) {}
 
     double monotonicSeconds() const override { return loop_.now(); }
     TimeOfDay localTime() const override;
     std::uint64_t randomSeed() override { return seed_; }
 
-private:
+  private:
     const VirtualEventLoop& loop_;
     std::uint64_t seed_;
     TimeOfDay start_;

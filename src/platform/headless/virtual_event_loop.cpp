@@ -89,7 +89,9 @@ void VirtualEventLoop::wait(double seconds) {
     runPostedTasks();
 }
 
-void VirtualEventLoop::post(std::function<void()> task) { posted_.push_back(std::move(task)); }
+void VirtualEventLoop::post(std::function<void()> task) {
+    posted_.push_back(std::move(task));
+}
 
 bool VirtualEventLoop::runUntil(const std::function<bool()>& done, double maxSeconds) {
     const std::int64_t limit = nowMicros_ + toMicros(maxSeconds);

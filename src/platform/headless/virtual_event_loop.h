@@ -13,7 +13,7 @@
 namespace matgo {
 
 class VirtualEventLoop final : public EventLoop {
-public:
+  public:
     double now() const override { return static_cast<double>(nowMicros_) / 1e6; }
     void processEvents() override;
     void wait(double seconds) override;
@@ -30,7 +30,7 @@ public:
 
     std::uint64_t timersFired() const { return timersFired_; }
 
-private:
+  private:
     struct Schedule {
         TimerControl* timer;
         std::int64_t dueMicros;
