@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/card_table.h"
+#include "engine/game_events.h"
 #include "engine/game_state.h"
 #include "engine/game_window.h"
 #include "engine/random.h"
@@ -20,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/settings_store.h"
 #include "scoring/missions.h"
+#include "shell/online_settings.h"
 #include "shell/program_tables.h"
 
 namespace matgo {
@@ -38,7 +40,7 @@ struct Game {
 
     Platform platform;
 
-    // Shell: identity, tables and the values of the user settings.
+    // Shell: identity, tables, the values of the user settings and the online settings.
     ProgramInfo Program;
     ImageFileTable ImageFiles;
     UrlTable Urls;
@@ -47,6 +49,7 @@ struct Game {
     std::int32_t CardSpeed = 40;
     std::string StakePerPoint = "100";
     std::string SoundFlag = "T";
+    OnlineSettings Online;
 
     // The signed-in user.
     AccountRecord Account;
@@ -64,8 +67,22 @@ struct Game {
     PpeokOwnerTable PpeokOwner{};
     MissionTable Missions;
 
+    // Rule switches set by the sign-in: the tenth-turn rule, three ppeok winning the hand, and
+    // the own-ppeok rule (which the game does not play).
+    std::int16_t TenthTurnRule = 0;
+    std::int16_t ThreePpeokRule = 0;
+    std::int16_t SelfPpeokRule = 0;
+    // Set while a start request runs, so that a second request cannot start a second hand.
+    bool StartInProgress = false;
+
     Random random;
     GameWindow window;
+
+    // Listener of the game's events; never null.
+    GameEvents* events = &silentEvents;
+
+  private:
+    GameEvents silentEvents;
 };
 
 }  // namespace matgo

@@ -9,28 +9,82 @@ namespace {
 constexpr int kCardWidth = 36;
 constexpr int kCardHeight = 55;
 
+void placePanel(PictureControl& panel, const char* name, Rect at, CanvasFactory& canvases) {
+    panel.Name = name;
+    panel.move(at.left, at.top, at.width, at.height);
+    panel.Visible = false;
+    panel.canvas = canvases.makeCanvas(panel.Name, at.width, at.height);
+}
+
+void nameArray(auto& controls, const std::string& name) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        controls[i].Name = name + "(" + std::to_string(i) + ")";
+        controls[i].Visible = false;
+    }
+}
+
 }  // namespace
 
-GameWindow::GameWindow(EventLoop& loop, CanvasFactory& canvases) : tmrMix(loop, "tmrMix") {
+GameWindow::GameWindow(EventLoop& loop, CanvasFactory& canvases)
+    : tmrMix(loop, "tmrMix"),
+      겜차례타이머(loop, "겜차례타이머"),
+      겜폭탄타이머(loop, "겜폭탄타이머"),
+      타머_파워바(loop, "타머_파워바"),
+      tmrGostop(loop, "tmrGostop"),
+      tmrGuja(loop, "tmrGuja"),
+      tmrSelect(loop, "tmrSelect"),
+      tmrWave(loop, "tmrWave"),
+      tmrHuu(loop, "tmrHuu") {
     픽쳐_게임판.Name = "픽쳐_게임판";
     픽쳐_게임판.move(0, 0, kBoardWidth, kBoardHeight);
     픽쳐_게임판.canvas = canvases.makeCanvas(픽쳐_게임판.Name, kBoardWidth, kBoardHeight);
 
-    for (int card = 0; card < kCardTableSize; ++card) {
-        PictureControl& image = 카드[static_cast<std::size_t>(card)];
-        image.Name = "카드(" + std::to_string(card) + ")";
+    nameArray(카드, "카드");
+    for (PictureControl& image : 카드) {
         image.Width = kCardWidth;
         image.Height = kCardHeight;
-        image.Visible = false;
     }
+    nameArray(imgResult, "imgResult");
+    nameArray(폭탄패, "폭탄패");
+    nameArray(폭탄패1, "폭탄패1");
 
-    픽쳐_미션수행.Name = "픽쳐_미션수행";
-    픽쳐_미션수행.move(588, 162, 210, 115);
+    placePanel(픽쳐_미션수행, "픽쳐_미션수행", {588, 162, 210, 115}, canvases);
+    픽쳐_미션수행.Visible = true;
     픽쳐_미션수행.Tag = "N";
-    픽쳐_미션수행.canvas = canvases.makeCanvas(픽쳐_미션수행.Name, 210, 115);
+    placePanel(picGostop, "picGostop", {189, 228, 223, 148}, canvases);
+    placePanel(picGuja, "picGuja", {189, 228, 223, 148}, canvases);
+    placePanel(picWave, "picWave", {189, 228, 223, 148}, canvases);
+    placePanel(picCommon, "picCommon", {189, 228, 223, 148}, canvases);
+    placePanel(picSelect, "picSelect", {208, 237, 163, 126}, canvases);
+    placePanel(picResult, "picResult", {40, 206, 506, 208}, canvases);
+    placePanel(픽쳐_파워바, "픽쳐_파워바", {0, 0, 64, 14}, canvases);
+    placePanel(컨톨_효과, "컨톨_효과", {192, 233, 200, 132}, canvases);
+    임지_타임아웃.Name = "임지_타임아웃";
+    임지_타임아웃.Visible = false;
+    픽쳐_아바타.Name = "픽쳐_아바타";
+    픽쳐_아바타.Visible = false;
 
+    nameArray(lblPinum, "lblPinum");
+    for (Label& label : lblPinum) {
+        label.Caption = "0";
+    }
+    lblMessage.Name = "lblMessage";
+    lblMessage.Visible = false;
+    라벨_패속도.Name = "라벨_패속도";
+    라벨_패속도.Visible = false;
     쉐입_차례표시.Name = "쉐입_차례표시";
-    채팅출력창 = ChatBox{};
+    쉐입_차례표시.Visible = false;
+    쉐입_차례표시.BorderColor = 0xFFFF;
+
+    tmrMix.setInterval(200);
+    겜차례타이머.setInterval(1000);
+    겜폭탄타이머.setInterval(60);
+    타머_파워바.setInterval(30);
+    tmrGostop.setInterval(1000);
+    tmrGuja.setInterval(1000);
+    tmrSelect.setInterval(1000);
+    tmrWave.setInterval(1000);
+    tmrHuu.setInterval(6000);
 }
 
 }  // namespace matgo

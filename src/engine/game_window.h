@@ -1,8 +1,10 @@
-// The controls of the game window that the game logic reads and writes. The window's backend
-// shows them; the logic never draws anywhere else.
+// The controls of the game window that the game logic reads and writes, and the window's own
+// small counters. The window's backend shows the controls; the logic never draws anywhere else.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <string>
 
 #include "engine/card_table.h"
 #include "platform/canvas.h"
@@ -15,17 +17,81 @@ namespace matgo {
 
 constexpr int kBoardWidth = 1000;
 constexpr int kBoardHeight = 600;
+constexpr int kPlaceholders = 6;
+
+enum class WindowState { Normal, Minimised, Maximised };
+
+// The four texts a two-card choice hands back when one of its cards is picked: player, flag
+// ("T" for a played card, "F" for a flipped one), the played or flipped card, the offered card.
+struct ChoiceArguments {
+    std::string player;
+    std::string flag;
+    std::string played;
+    std::string offered;
+};
 
 struct GameWindow {
     GameWindow(EventLoop& loop, CanvasFactory& canvases);
 
+    // The window itself.
+    WindowState State = WindowState::Normal;
+    bool Enabled = true;
+    bool Loaded = true;  // false once the window has been unloaded (the program closes)
+    int LeftTwips = 0;   // left edge, moved by the earthquake and by dragging
+    int TopTwips = 0;
     ZOrderCounter zOrder;
-    PictureControl 픽쳐_게임판;                       // the board picture
-    std::array<PictureControl, kCardTableSize> 카드;  // one image per card number
-    PictureControl 픽쳐_미션수행;                     // the mission panel
-    Shape 쉐입_차례표시;                              // the turn indicator
-    ChatBox 채팅출력창;                               // the chat window
-    TimerControl tmrMix;                              // the shuffle animation
+
+    // Pictures and images.
+    PictureControl 픽쳐_게임판;                         // the board picture
+    std::array<PictureControl, kCardTableSize> 카드;    // one image per card number
+    PictureControl 픽쳐_미션수행;                       // the mission panel
+    std::array<PictureControl, 3> imgResult;            // mission badges on the result picture
+    std::array<PictureControl, kPlaceholders> 폭탄패;   // the user's bomb placeholders
+    std::array<PictureControl, kPlaceholders> 폭탄패1;  // the computer's bomb placeholders
+    PictureControl 임지_타임아웃;                       // the last five seconds of a user turn
+    PictureControl 픽쳐_파워바;                         // the power bar
+    PictureControl 컨톨_효과;                           // the Go effect
+    PictureControl 픽쳐_아바타;                         // the avatar sheet
+
+    // Panels.
+    PictureControl picGostop;
+    PictureControl picGuja;
+    PictureControl picWave;
+    PictureControl picCommon;
+    PictureControl picSelect;
+    PictureControl picResult;
+
+    // Labels, shapes and the chat window.
+    std::array<Label, 2> lblPinum;  // pi counts, indexed by IsUser
+    Label lblMessage;
+    Label 라벨_패속도;    // the card speed
+    Shape 쉐입_차례표시;  // the turn indicator
+    ChatBox 채팅출력창;   // the chat window
+
+    // Timers.
+    TimerControl tmrMix;        // shuffle animation, 200 ms
+    TimerControl 겜차례타이머;  // turn ticks, 1000 ms
+    TimerControl 겜폭탄타이머;  // bomb placeholder animation, 60 ms
+    TimerControl 타머_파워바;   // power bar, 30 ms
+    TimerControl tmrGostop;     // Go/Stop countdown, 1000 ms
+    TimerControl tmrGuja;       // September animal countdown, 1000 ms
+    TimerControl tmrSelect;     // two-card choice countdown, 1000 ms
+    TimerControl tmrWave;       // shake question countdown, 1000 ms
+    TimerControl tmrHuu;        // idle close
+
+    // Counters of the window.
+    int MixTicks = 0;  // shuffle animation ticks and phase
+    int MixPhase = 0;
+    int HoveredCard = -1;
+    bool BoardDrag = false;
+    int DragGrabXTwips = 0;
+    int DragGrabYTwips = 0;
+    std::int16_t PanelTick = 0;
+    std::int16_t BombAnimFrame = 0;
+    std::int16_t IdleTicks = 0;
+    std::int16_t OpponentIndex = -1;  // the first hand takes opponent 0
+    int SoundSlot = 0;                // the last of the ten rotating sound slots used
+    std::array<ChoiceArguments, 2> SelectArguments;
 };
 
 }  // namespace matgo

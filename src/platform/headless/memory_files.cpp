@@ -19,7 +19,7 @@ std::string MemoryFiles::parentOf(const std::string& path) {
 }
 
 bool MemoryFiles::exists(const std::string& path) const {
-    return files_.contains(path) || folders_.contains(trimmed(path));
+    return everyFile_ || files_.contains(path) || folders_.contains(trimmed(path));
 }
 
 bool MemoryFiles::createFolder(const std::string& path) {

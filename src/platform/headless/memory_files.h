@@ -19,12 +19,15 @@ class MemoryFiles final : public Files {
     void setProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
     void setSpecialFolder(SpecialFolder folder, std::string path);
     void addFile(const std::string& path) { files_.insert(path); }
+    // A complete installation: every file asked about exists (the simulator's view).
+    void setEveryFileExists(bool everyFile) { everyFile_ = everyFile; }
     bool isFolder(const std::string& path) const { return folders_.contains(trimmed(path)); }
 
   private:
     static std::string trimmed(const std::string& path);
     static std::string parentOf(const std::string& path);
 
+    bool everyFile_ = false;
     std::string programFolder_ = "/opt/velmora-matgo";
     std::map<SpecialFolder, std::string> special_{{SpecialFolder::Desktop, "/home/user/Desktop"}};
     std::set<std::string> files_;

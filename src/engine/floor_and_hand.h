@@ -1,0 +1,30 @@
+// The small card, floor, stock and hand procedures every part of the engine uses: where a month
+// lies on the floor, the top of the stock, card placement and slides, and the order of the hands.
+#pragma once
+
+#include <string>
+
+#include "engine/game.h"
+
+namespace matgo {
+
+struct FloorMatch {
+    int slot = 0;
+    int count = 0;
+};
+
+FloorMatch Floor_MatchInfo(const Game& game, int card);
+std::string Floor_MonthCards(const Game& game, int card);
+int Floor_FreeSlot(const Game& game);
+void Floor_RefreshSlots(Game& game);
+// The top card of the stock, -1 when the stock is empty; remove takes it off the stock.
+int Stock_Take(Game& game, bool remove);
+void Card_Place(Game& game, int card, int x, int y, bool keepImage);
+void Card_Animate(Game& game, int card, int fromX, int fromY, int toX, int toY, bool showFace,
+                  int width, int height, int power);
+void Hand_SortUser(Game& game);
+void Hand_Compact(Game& game, int player);
+std::string Player_OtherName(const Game& game, int player);
+int Robot_ChooseFloorCard(Game& game, int player, int cardA, int cardB);
+
+}  // namespace matgo
