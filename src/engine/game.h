@@ -47,6 +47,8 @@ struct Game {
     OpponentRosterTable OpponentRoster;
     std::int16_t StakeFactor = 30;
     std::int32_t CardSpeed = 40;
+    // Time of one step of a card slide: a few milliseconds in the window, none on virtual time.
+    float SlideStepSeconds = 0.0f;
     std::string StakePerPoint = "100";
     std::string SoundFlag = "T";
     OnlineSettings Online;

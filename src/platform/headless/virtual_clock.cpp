@@ -2,7 +2,15 @@
 
 #include <chrono>
 
+#include "engine/random.h"
+
 namespace matgo {
+
+std::uint64_t VirtualClock::randomSeed() {
+    Random sequence(seed_);
+    seed_ = sequence.next();
+    return seed_;
+}
 
 TimeOfDay VirtualClock::localTime() const {
     using namespace std::chrono;

@@ -1,5 +1,6 @@
 // The clock of a headless run: monotonic time is the virtual event loop's, the time of day runs
-// from a fixed start with it, and the random seed is the one the run was given.
+// from a fixed start with it, and each request for a random seed gets the next value of a
+// sequence that the run's seed fixes, so a run is repeatable while every shuffle differs.
 #pragma once
 
 #include "platform/clock.h"
@@ -15,7 +16,7 @@ class VirtualClock final : public Clock {
 
     double monotonicSeconds() const override { return loop_.now(); }
     TimeOfDay localTime() const override;
-    std::uint64_t randomSeed() override { return seed_; }
+    std::uint64_t randomSeed() override;
 
   private:
     const VirtualEventLoop& loop_;
