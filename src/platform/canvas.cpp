@@ -9,4 +9,11 @@ std::string ImageListPicture(std::string_view list, int index) {
     return name;
 }
 
+std::string ImageListOverlay(std::string_view list, int index, int mark) {
+    std::string name = ImageListPicture(list, index);
+    name += '+';
+    name += std::to_string(mark);
+    return name;
+}
+
 }  // namespace matgo

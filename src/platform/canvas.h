@@ -46,5 +46,8 @@ class CanvasFactory {
 
 // The name of picture n of an image list.
 std::string ImageListPicture(std::string_view list, int index);
+// The name of picture n of an image list with the list's picture `mark` laid over it (the mark's
+// transparent colour lets the picture show through): "임리_화투#12+58".
+std::string ImageListOverlay(std::string_view list, int index, int mark);
 
 }  // namespace matgo
