@@ -20,6 +20,7 @@
 #include "platform/event_loop.h"
 #include "platform/files.h"
 #include "platform/settings_store.h"
+#include "platform/shell.h"
 #include "scoring/missions.h"
 #include "shell/online_settings.h"
 #include "shell/program_tables.h"
@@ -33,6 +34,7 @@ struct Platform {
     SettingsStore& settings;
     Files& files;
     CanvasFactory& canvases;
+    Shell& shell;
 };
 
 struct Game {

@@ -59,6 +59,7 @@ struct Shape {
     bool Visible = true;
     Colour FillColor = 0;
     Colour BorderColor = 0;
+    std::string Tag;
 };
 
 // Hands out stacking positions: the control brought to the front last is in front of all others.

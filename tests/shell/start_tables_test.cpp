@@ -39,7 +39,7 @@ class WriteLog final : public SettingsStore {
 struct Startup {
     HeadlessPlatform hp;
     WriteLog store;
-    Game game{Platform{hp.loop, hp.clock, hp.dialogs, store, hp.files, hp.canvases}};
+    Game game{Platform{hp.loop, hp.clock, hp.dialogs, store, hp.files, hp.canvases, hp.shell}};
 };
 
 TEST(StartTables, FillsTheIdentityRecord) {

@@ -7,6 +7,7 @@
 #include "platform/headless/memory_files.h"
 #include "platform/headless/memory_settings_store.h"
 #include "platform/headless/recording_canvas.h"
+#include "platform/headless/recording_shell.h"
 #include "platform/headless/scripted_dialogs.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/headless/virtual_event_loop.h"
@@ -19,7 +20,7 @@ struct HeadlessPlatform {
     HeadlessPlatform(const HeadlessPlatform&) = delete;
     HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
-    Platform services() { return {loop, clock, dialogs, settings, files, canvases}; }
+    Platform services() { return {loop, clock, dialogs, settings, files, canvases, shell}; }
 
     VirtualEventLoop loop;
     VirtualClock clock;
@@ -27,6 +28,7 @@ struct HeadlessPlatform {
     MemorySettingsStore settings;
     MemoryFiles files;
     RecordingCanvasFactory canvases;
+    RecordingShell shell;
 };
 
 }  // namespace matgo

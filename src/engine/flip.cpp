@@ -1,0 +1,345 @@
+#include "engine/flip.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/captured_pile.h"
+#include "engine/comma_list.h"
+#include "engine/floor_and_hand.h"
+#include "engine/turn.h"
+#include "media/play_sound.h"
+#include "opponent/board_drawing.h"
+#include "opponent/chat_notice.h"
+#include "opponent/player_input.h"
+#include "scoring/go_stop.h"
+#include "scoring/score_calculation.h"
+
+namespace matgo {
+
+namespace {
+
+constexpr Colour kYellow = 0xFFFF;
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr int kCardWidth = 36;
+constexpr int kCardHeight = 55;
+constexpr int kStackStepX = 8;
+constexpr int kStackStepY = 6;
+// From this turn on a player plays the last card: no ppeok, jjok, sweep or pi is counted.
+constexpr int kLastTurn = 10;
+// A capture of four cards: a ppeok stack of three taken with the fourth card of the month.
+constexpr int kStackCapture = 4;
+
+CardInfo& CardOf(Game& game, int card) {
+    return game.Cards[static_cast<std::size_t>(card)];
+}
+
+PlayerState& PlayerOf(Game& game, int player) {
+    return game.Players[static_cast<std::size_t>(player)];
+}
+
+bool IsUser(const Game& game, int player) {
+    return game.Players[static_cast<std::size_t>(player)].Name == game.Account.Name;
+}
+
+void PlayVoice(Game& game, int player, std::string_view sound) {
+    소리_재생하기(game, sound, 1, false, PlayerOf(game, player).VoiceFolder);
+}
+
+void Notice(Game& game, const std::string& text, Colour colour) {
+    채팅_알림(game, "frmGame", text, colour, false);
+}
+
+int FirstMonth(const Game& game, std::string_view list) {
+    const std::vector<int> cards = CommaList_Cards(list);
+    return cards.empty() ? -1 : game.Cards[static_cast<std::size_t>(cards.front())].Month;
+}
+
+// Ttadak: the played card took one of two floor cards of its month and the turned-up card
+// took the rest. Decided on the card lists, since number texts contain one another by accident
+// ("1," inside "31,") and the played card may sit between the two floor cards.
+bool IsTtadak(const TurnInfoRecord& turn, int handCount) {
+    if (handCount != 2 || turn.FlipMatches.empty() || turn.HandMatches.empty()) {
+        return false;
+    }
+    const std::vector<int> flipMatches = CommaList_Cards(turn.FlipMatches);
+    const std::vector<int> handMatches = CommaList_Cards(turn.HandMatches);
+    return std::all_of(handMatches.begin(), handMatches.end(), [&](int card) {
+        return std::find(flipMatches.begin(), flipMatches.end(), card) != flipMatches.end();
+    });
+}
+
+// Moves the cards of a capture list that are not in a pile yet into the player's pile, with the
+// bonus cards laid on that month's stack during an earlier ppeok.
+void CollectList(Game& game, int player, std::string_view list, bool showFace) {
+    const std::vector<int> cards = CommaList_Cards(list);
+    for (int card : cards) {
+        CardInfo& info = CardOf(game, card);
+        if (info.Location <= 9) {
+            info.Location = static_cast<std::int16_t>(player + 10);
+            info.Slot = -1;
+            Pile_Add(game, player, card, showFace);
+        }
+    }
+    const std::string monthTag =
+        std::to_string(game.Cards[static_cast<std::size_t>(cards.front())].Month);
+    for (int card = kFirstBonusCard; card < game.GameInfo.CardCount; ++card) {
+        PictureControl& image = game.window.카드[static_cast<std::size_t>(card)];
+        CardInfo& info = CardOf(game, card);
+        if (image.Tag == monthTag && info.Location < 10) {
+            image.Tag.clear();
+            info.Location = static_cast<std::int16_t>(player + 10);
+            info.Slot = -1;
+            Pile_Add(game, player, card, showFace);
+        }
+    }
+}
+
+void SlideToSlot(Game& game, int card, int toX, int toY) {
+    const CardInfo& info = CardOf(game, card);
+    Card_Animate(game, card, info.X, info.Y, toX, toY, true, kCardWidth, kCardHeight, 0);
+    Card_Place(game, card, toX, toY, true);
+}
+
+// Lays the turned-up card on the floor and returns how many cards of its month lay there.
+FloorMatch LayFlippedCard(Game& game, int card) {
+    const FloorMatch match = Floor_MatchInfo(game, card);
+    TurnInfoRecord& turn = game.TurnInfo;
+    turn.FlipMatches = Floor_MonthCards(game, card);
+    CardInfo& info = CardOf(game, card);
+    info.Slot = static_cast<std::int16_t>(match.slot);
+    info.Location = OnFloor;
+    const FloorSlotInfo& slot = game.FloorSlots[static_cast<std::size_t>(match.slot)];
+    game.FloorSlots[static_cast<std::size_t>(match.slot)].Occupied = 1;
+    if (match.count == 0) {
+        turn.FlipMatches.clear();
+        turn.FlipCapture.clear();
+    } else {
+        turn.FlipCapture = Floor_MonthCards(game, card);
+    }
+    SlideToSlot(game, card, slot.X + kStackStepX * match.count, slot.Y + kStackStepY * match.count);
+    소리_재생하기(game, match.count == 0 ? "TUCK" : "CHAK");
+    return match;
+}
+
+// The turned-up card fell on the pair the played card had just made.
+bool IsPpeok(const Game& game, int card) {
+    const TurnInfoRecord& turn = game.TurnInfo;
+    const int month = game.Cards[static_cast<std::size_t>(card)].Month;
+    return !turn.HandMatches.empty() &&
+           CommaList_Cards(turn.HandCapture) == CommaList_Cards(turn.FlipMatches) &&
+           FirstMonth(game, turn.HandMatches) == month &&
+           FirstMonth(game, turn.FlipMatches) == month;
+}
+
+// Nothing of the month is taken: the three cards and any bonus cards turned up this turn stay
+// on the floor as one stack, for whoever takes the month later. Returns the stack.
+std::string LeavePpeokStack(Game& game, int card, int slot) {
+    TurnInfoRecord& turn = game.TurnInfo;
+    std::string stack = turn.FlipCapture;
+    turn.HandMatches.clear();
+    turn.FlipMatches.clear();
+    turn.HandCapture.clear();
+    turn.FlipCapture.clear();
+    const FloorSlotInfo& place = game.FloorSlots[static_cast<std::size_t>(slot)];
+    const std::string monthTag = std::to_string(CardOf(game, card).Month);
+    int depth = 3;
+    for (int bonus : CommaList_Cards(turn.FlipBonus)) {
+        CommaList_Append(stack, bonus);
+        SlideToSlot(game, bonus, place.X + kStackStepX * depth, place.Y + kStackStepY * depth);
+        소리_재생하기(game, "CHAK");
+        CardInfo& info = CardOf(game, bonus);
+        info.Location = OnFloor;
+        info.Slot = static_cast<std::int16_t>(slot);
+        game.window.카드[static_cast<std::size_t>(bonus)].Tag = monthTag;
+        ++depth;
+    }
+    turn.FlipBonus.clear();
+    return stack;
+}
+
+// The turned-up card lies on two floor cards of its month: the computer picks by its rule, the
+// user by the choice panel (unless both are the same pi). The choice finishes the turn.
+void ChooseForFlippedCard(Game& game, int player, int card) {
+    const std::vector<int> matches = CommaList_Cards(game.TurnInfo.FlipMatches);
+    const int cardA = matches[0];
+    const int cardB = matches[1];
+    if (!IsUser(game, player)) {
+        Notice(game, "[" + PlayerOf(game, player).Name + "]님께서 패선택중..흠~", kYellow);
+        게임_패선택(game, player, "F", card, Robot_ChooseFloorCard(game, player, cardA, cardB));
+        return;
+    }
+    const CardInfo& a = game.Cards[static_cast<std::size_t>(cardA)];
+    const CardInfo& b = game.Cards[static_cast<std::size_t>(cardB)];
+    if (a.Kind == Pi && b.Kind == Pi && a.Subtype == b.Subtype) {
+        게임_패선택(game, player, "F", card, cardA);
+        return;
+    }
+    게임_선택폼셋팅(game, cardA, cardB, card, "F");
+}
+
+// Jjok: the played card had lain alone and the turned-up card took it.
+void CheckJjok(Game& game, int player, std::string_view mode) {
+    const TurnInfoRecord& turn = game.TurnInfo;
+    if (turn.HandMatches.empty() && !turn.FlipMatches.empty() && mode == "0" &&
+        CardOf(game, turn.PlayedCard).Month == FirstMonth(game, turn.FlipMatches) &&
+        PlayerOf(game, player).TurnCount < kLastTurn) {
+        game.TurnInfo.SpecialEvent = 1;
+        소리_재생하기(game, "KISS");
+        Notice(game, "흐미~ 조아라 쪽~~ 한장씩 ^^", kYellow);
+    }
+}
+
+// The events of the collected captures, counted in SpecialEvent: each four-card capture and a
+// sweep raise it, and the opponent pays that many steps of pi.
+void SettleEvents(Game& game, int player, int handCount, int flipCount, bool ttadak) {
+    if (PlayerOf(game, player).TurnCount >= kLastTurn) {
+        return;
+    }
+    std::int16_t& event = game.TurnInfo.SpecialEvent;
+    const bool handStack = handCount >= kStackCapture;
+    const bool flipStack = flipCount >= kStackCapture;
+    if (!handStack && !flipStack) {
+        if (체크_판쓸이(game, player)) {
+            event += 1;
+            PlayVoice(game, player, "AHH");
+        }
+    } else if (!handStack) {
+        PlayVoice(game, player, "AHH");
+        event = 1;
+        if (ttadak) {
+            Notice(game, "OK 따닥~~~", kWhite);
+        }
+        if (체크_판쓸이(game, player)) {
+            event += 1;
+            Notice(game, "야호! 판쓸이까지...^^", kYellow);
+        }
+    } else if (!flipStack) {
+        PlayVoice(game, player, "AHH");
+        event = 1;
+        if (체크_판쓸이(game, player)) {
+            event += 1;
+            Notice(game, "야호! 판쓸이까지...^^", kYellow);
+        }
+    } else {
+        event = 2;
+        PlayVoice(game, player, "AHH");
+        if (체크_판쓸이(game, player)) {
+            event += 1;
+            Notice(game, PlayerOf(game, player).Name + "님 판쓸이까지..^^", kYellow);
+        }
+    }
+    switch (event) {
+        case 1:
+            진행_패한장씩줘(game, player);
+            break;
+        case 2:
+            진행_패두장씩줘(game, player);
+            break;
+        case 3:
+            진행_패세장씩줘(game, player);
+            break;
+        default:
+            break;
+    }
+}
+
+void CollectAndSettle(Game& game, int player) {
+    const TurnInfoRecord& turn = game.TurnInfo;
+    const int handCount = CommaList_Count(turn.HandCapture);
+    const int flipCount = CommaList_Count(turn.FlipCapture);
+    const bool ttadak = IsTtadak(turn, handCount);
+    Turn_Collect(game, player);
+    SettleEvents(game, player, handCount, flipCount, ttadak);
+}
+
+}  // namespace
+
+void 게임_뒤집기(Game& game, int player, std::string_view mode) {
+    if (game.GameInfo.HandState == "F") {
+        return;
+    }
+    Stock_FlipBonus(game);
+    const int card = Stock_Take(game, true);
+    if (card < 0) {
+        // Nothing left to turn up: the turn ends with what the played card took.
+        Turn_Collect(game, player);
+        Turn_Finish(game, player);
+        return;
+    }
+    Card_ShowFace(game, card);
+    소리_재생하기(game, "HOLD");
+    game.events->cardFlipped(player, card);
+
+    const FloorMatch match = LayFlippedCard(game, card);
+    if (match.count == 2) {
+        if (!IsPpeok(game, card)) {
+            ChooseForFlippedCard(game, player, card);
+            return;
+        }
+        const std::string stack = LeavePpeokStack(game, card, match.slot);
+        if (PlayerOf(game, player).TurnCount < kLastTurn) {
+            PlayVoice(game, player, "SANDA");
+            진행_뻑수올리기(game, player, stack);
+            Turn_Finish(game, player);
+            return;
+        }
+    }
+    if (match.count == 1) {
+        CheckJjok(game, player, mode);
+    }
+    CollectAndSettle(game, player);
+    Turn_Finish(game, player);
+}
+
+void Turn_Collect(Game& game, int player) {
+    TurnInfoRecord& turn = game.TurnInfo;
+    if (!turn.HandCapture.empty()) {
+        CollectList(game, player, turn.HandCapture,
+                    CommaList_Count(turn.HandCapture) >= kStackCapture);
+        turn.HandMatches.clear();
+        turn.HandCapture.clear();
+        if (turn.HandMonth >= 0) {
+            Floor_ResetMonth(game, true);
+        }
+    }
+    if (!turn.FlipCapture.empty()) {
+        CollectList(game, player, turn.FlipCapture,
+                    CommaList_Count(turn.FlipCapture) >= kStackCapture);
+        turn.FlipMatches.clear();
+        turn.FlipCapture.clear();
+        if (turn.FlipMonth >= 0) {
+            Floor_ResetMonth(game, false);
+        }
+    }
+    if (!turn.FlipBonus.empty()) {
+        for (int card : CommaList_Cards(turn.FlipBonus)) {
+            CardInfo& info = CardOf(game, card);
+            if (info.Location <= 9) {
+                info.Location = static_cast<std::int16_t>(player + 10);
+                info.Slot = -1;
+                Pile_Add(game, player, card, false);
+            }
+        }
+        turn.FlipBonus.clear();
+    }
+}
+
+void Turn_Finish(Game& game, int player) {
+    if (game.GameInfo.HandState == "F") {
+        return;
+    }
+    Floor_RefreshSlots(game);
+    점수_계산하기(game, player);
+    if (!점수_결과해석(game, player)) {
+        return;
+    }
+    if (IsUser(game, player)) {
+        Hand_SortUser(game);
+    } else {
+        Hand_Compact(game, player);
+    }
+    게임_차례(game, Player_OtherName(game, player));
+}
+
+}  // namespace matgo

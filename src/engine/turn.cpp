@@ -1,0 +1,218 @@
+#include "engine/turn.h"
+
+#include <string>
+
+#include "engine/captured_pile.h"
+#include "engine/comma_list.h"
+#include "engine/flip.h"
+#include "engine/floor_and_hand.h"
+#include "engine/wait_and_players.h"
+#include "media/play_sound.h"
+#include "opponent/board_drawing.h"
+#include "opponent/chat_notice.h"
+#include "opponent/player_input.h"
+#include "scoring/mission_play.h"
+#include "scoring/special_plays.h"
+
+namespace matgo {
+
+namespace {
+
+constexpr Colour kYellow = 0xFFFF;
+constexpr int kCardWidth = 36;
+constexpr int kCardHeight = 55;
+// From this power on a played card is slammed down: enlarged, and heard as "POWER".
+constexpr int kPowerPlay = 9;
+// Each card on a floor stack lies this far right and down from the one below it.
+constexpr int kStackStepX = 8;
+constexpr int kStackStepY = 6;
+
+bool HandIsRunning(const Game& game) {
+    return game.GameInfo.HandState != "F";
+}
+
+PlayerState& PlayerOf(Game& game, int player) {
+    return game.Players[static_cast<std::size_t>(player)];
+}
+
+bool IsUser(const Game& game, int player) {
+    return game.Players[static_cast<std::size_t>(player)].Name == game.Account.Name;
+}
+
+// True when the first turn of the hand finds four cards of a month in a hand or on the floor;
+// the chongtong has then ended the hand.
+bool ChongtongEndsHand(Game& game) {
+    return 체크_내총통(game, Player_ByOrder(game, 1)) ||
+           체크_내총통(game, Player_ByOrder(game, 2)) || 체크_바닥총통(game);
+}
+
+void MoveTurnIndicator(Game& game, bool user) {
+    Shape& indicator = game.window.쉐입_차례표시;
+    if (user) {
+        indicator.Left = 387;
+        indicator.Top = 479;
+        indicator.Width = 198;
+        indicator.Height = 118;
+    } else {
+        indicator.Left = 389;
+        indicator.Top = 41;
+        indicator.Width = 104;
+        indicator.Height = 70;
+    }
+    indicator.BorderColor = kYellow;
+    indicator.Visible = true;
+}
+
+// Two pi of the same value leave nothing to choose: the first is taken without asking.
+bool SameValuePi(const Game& game, int cardA, int cardB) {
+    const CardInfo& a = game.Cards[static_cast<std::size_t>(cardA)];
+    const CardInfo& b = game.Cards[static_cast<std::size_t>(cardB)];
+    return a.Kind == Pi && b.Kind == Pi && a.Subtype == b.Subtype;
+}
+
+// The played card lies on two floor cards of its month: the computer picks by its rule, the
+// user by the choice panel (unless both are the same pi).
+void ChooseForPlayedCard(Game& game, int player, int card) {
+    const std::vector<int> matches = CommaList_Cards(game.TurnInfo.HandMatches);
+    const int cardA = matches[0];
+    const int cardB = matches[1];
+    if (!IsUser(game, player)) {
+        채팅_알림(game, "frmGame", "[" + PlayerOf(game, player).Name + "]님께서 패선택중.호호",
+                  kYellow, false);
+        게임_패선택(game, player, "T", card, Robot_ChooseFloorCard(game, player, cardA, cardB));
+        return;
+    }
+    if (SameValuePi(game, cardA, cardB)) {
+        게임_패선택(game, player, "T", card, cardA);
+        return;
+    }
+    게임_선택폼셋팅(game, cardA, cardB, card, "T");
+}
+
+void ChooseForFlippedCard(Game& game, int player, int card, int chosen) {
+    TurnInfoRecord& turn = game.TurnInfo;
+    turn.FlipMonth = game.Cards[static_cast<std::size_t>(card)].Month;
+    turn.FlipCapture.clear();
+    CommaList_Append(turn.FlipCapture, card);
+    CommaList_Append(turn.FlipCapture, chosen);
+    // A played card that took a ppeok stack still earns its pi; no sweep or jjok is possible
+    // here, since one card of the flipped month stays on the floor.
+    const bool handTookStack = CommaList_Count(turn.HandCapture) >= 4;
+    Turn_Collect(game, player);
+    if (handTookStack) {
+        소리_재생하기(game, "AHH", 1, false, PlayerOf(game, player).VoiceFolder);
+        진행_패한장씩줘(game, player);
+    }
+    Turn_Finish(game, player);
+}
+
+}  // namespace
+
+void 게임_차례(Game& game, std::string_view name) {
+    if (!HandIsRunning(game)) {
+        return;
+    }
+    if (game.Players[0].TurnCount == 1 && game.Players[1].TurnCount == 1 &&
+        game.window.픽쳐_미션수행.Tag != "T") {
+        Mission_Offer(game);
+    }
+    game.TurnInfo.SpecialEvent = 0;
+    const int player = Player_IndexOf(game, name);
+    PlayerState& state = PlayerOf(game, player);
+    if (state.TurnCount == 0 && ChongtongEndsHand(game)) {
+        return;
+    }
+    state.TurnCount += 1;
+    game.GameInfo.CurrentPlayer = static_cast<std::int16_t>(player);
+    game.TurnInfo.HandMonth = -1;
+    game.TurnInfo.FlipMonth = -1;
+
+    const bool user = IsUser(game, player);
+    if (user) {
+        소리_재생하기(game, "MTURN");
+        MoveTurnIndicator(game, true);
+        Hand_ShowHints(game, true);
+        game.GameInfo.AwaitingUserPlay = true;
+    } else {
+        Hand_ShowHints(game, false);
+        MoveTurnIndicator(game, false);
+    }
+    타이머_차례시작(game, std::to_string(player));
+}
+
+void 타이머_차례시작(Game& game, std::string_view player) {
+    game.window.겜차례타이머.Tag = std::string(player);
+    game.window.쉐입_차례표시.Tag = "0";
+    game.window.겜차례타이머.setEnabled(true);
+}
+
+void Turn_StopTimer(Game& game) {
+    game.window.겜차례타이머.Tag.clear();
+    game.window.겜차례타이머.setEnabled(false);
+    game.window.쉐입_차례표시.Visible = false;
+    game.window.쉐입_차례표시.Tag = "0";
+    game.window.임지_타임아웃.Visible = false;
+}
+
+void 게임_카드이동(Game& game, int player, int card, int power) {
+    if (game.window.picWave.Visible) {
+        game.window.picWave.Visible = false;
+    }
+    if (!HandIsRunning(game)) {
+        return;
+    }
+    Turn_StopTimer(game);
+    game.events->cardPlayed(player, card);
+
+    const FloorMatch match = Floor_MatchInfo(game, card);
+    TurnInfoRecord& turn = game.TurnInfo;
+    turn.PlayedCard = static_cast<std::int16_t>(card);
+    turn.HandMatches = Floor_MonthCards(game, card);
+
+    CardInfo& info = game.Cards[static_cast<std::size_t>(card)];
+    info.Slot = static_cast<std::int16_t>(match.slot);
+    info.Location = OnFloor;
+    FloorSlotInfo& slot = game.FloorSlots[static_cast<std::size_t>(match.slot)];
+    slot.Occupied = 1;
+    Card_ShowFace(game, card);
+
+    if (match.count == 0) {
+        turn.HandMatches.clear();
+        turn.HandCapture.clear();
+    } else {
+        turn.HandCapture = Floor_MonthCards(game, card);
+    }
+    const int toX = slot.X + kStackStepX * match.count;
+    const int toY = slot.Y + kStackStepY * match.count;
+    Card_Animate(game, card, info.X, info.Y, toX, toY, true, kCardWidth, kCardHeight, power);
+    Card_Place(game, card, toX, toY, true);
+    if (match.count == 0) {
+        소리_재생하기(game, "TUCK");
+    } else {
+        소리_재생하기(game, power < kPowerPlay ? "CHAK" : "POWER");
+    }
+
+    if (match.count == 2) {
+        ChooseForPlayedCard(game, player, card);
+        return;
+    }
+    게임_뒤집기(game, player, "0");
+}
+
+void 게임_패선택(Game& game, int player, std::string_view flag, int card, int chosen) {
+    if (!HandIsRunning(game)) {
+        return;
+    }
+    if (flag != "T") {
+        ChooseForFlippedCard(game, player, card, chosen);
+        return;
+    }
+    TurnInfoRecord& turn = game.TurnInfo;
+    turn.HandMonth = game.Cards[static_cast<std::size_t>(card)].Month;
+    turn.HandCapture.clear();
+    CommaList_Append(turn.HandCapture, card);
+    CommaList_Append(turn.HandCapture, chosen);
+    게임_뒤집기(game, player, "0");
+}
+
+}  // namespace matgo
