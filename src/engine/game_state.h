@@ -16,7 +16,9 @@ constexpr int kUser = 0;
 constexpr int kComputer = 1;
 constexpr int kHandSlots = 10;
 constexpr int kFloorSlots = 12;
-constexpr int kPileRowCapacity = 27;
+// Room for every card of a kind: the pi row may hold all 24 month pi, the five bonus cards and
+// the September animal.
+constexpr int kPileRowCapacity = 30;
 constexpr int kStockEntries = kCardTableSize + 1;  // indices 0 .. CardCount
 
 struct PlayerState {

@@ -1,0 +1,370 @@
+#include "engine/captured_pile.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/comma_list.h"
+#include "engine/floor_and_hand.h"
+#include "engine/table_access.h"
+#include "media/play_sound.h"
+#include "opponent/board_drawing.h"
+#include "opponent/chat_notice.h"
+#include "scoring/bcals/bcals.h"
+#include "scoring/score_calculation.h"
+#include "scoring/special_plays.h"
+
+namespace matgo {
+
+namespace {
+
+constexpr int kCardWidth = 36;
+constexpr int kCardHeight = 55;
+constexpr int kComputerCardWidth = 15;
+constexpr int kComputerCardHeight = 23;
+constexpr Colour kYellow = 0xFFFF;
+// From the tenth turn on, a player's events no longer take pi from the opponent.
+constexpr int kLastTurn = 10;
+// The image list holds the ppeok marks at 57 (computer's side) and 58 (user's side).
+constexpr int kPpeokMark = 57;
+
+constexpr std::array<int, 5> kRowSpacing{0, 12, 18, 15, 15};
+// The pi row wraps after seven cards, each new line 29 pixels above the last.
+constexpr int kPiLineLength = 7;
+constexpr int kPiLineRise = 29;
+constexpr int kLastPiLine = 2;
+
+bool handStopped(const Game& game) {
+    return game.GameInfo.HandState == "F";
+}
+
+std::array<std::int16_t, kPileRowCapacity>& RowOf(Game& game, int player, int kind) {
+    return BoardOf(game, player).CapturedPile[static_cast<std::size_t>(kind)];
+}
+
+std::int16_t& RowCount(Game& game, int player, int kind) {
+    return BoardOf(game, player).PileCount[static_cast<std::size_t>(kind)];
+}
+
+Point entryPosition(const Game& game, int player, int kind, int entry) {
+    const BoardPoint origin = BoardOf(game, player).PilePos[static_cast<std::size_t>(kind)];
+    const int spacing = kRowSpacing[static_cast<std::size_t>(kind)];
+    if (kind != Pi) {
+        return {origin.x + entry * spacing, origin.y};
+    }
+    const int line = std::min(entry / kPiLineLength, kLastPiLine);
+    const int column = entry - line * kPiLineLength;
+    return {origin.x + column * spacing, origin.y - line * kPiLineRise};
+}
+
+// Moves the valid entries of a row to its front in their order and counts them.
+void closeUpRow(Game& game, int player, int kind) {
+    auto& row = RowOf(game, player, kind);
+    std::size_t kept = 0;
+    for (const std::int16_t card : row) {
+        if (card != -1) {
+            row[kept++] = card;
+        }
+    }
+    for (std::size_t entry = kept; entry < row.size(); ++entry) {
+        row[entry] = -1;
+    }
+    RowCount(game, player, kind) = static_cast<std::int16_t>(kept);
+}
+
+void takeIntoPile(Game& game, int player, int card) {
+    CardInfo& info = CardAt(game, card);
+    info.Location = static_cast<std::int16_t>(player + 10);
+    info.Slot = -1;
+}
+
+// Entries of the opponent's pi row chosen by a transfer, from the most recently captured backwards.
+struct PiRowScan {
+    std::vector<int> all;
+    std::vector<int> single;
+    std::vector<int> doubled;
+};
+
+PiRowScan scanPiRow(Game& game, int player) {
+    PiRowScan scan;
+    const auto& row = RowOf(game, player, Pi);
+    for (int entry = RowCount(game, player, Pi) - 1; entry >= 0; --entry) {
+        const int card = row[static_cast<std::size_t>(entry)];
+        if (card == -1) {
+            continue;
+        }
+        scan.all.push_back(entry);
+        (CardAt(game, card).Subtype == DoublePi ? scan.doubled : scan.single).push_back(entry);
+    }
+    return scan;
+}
+
+void appendUpTo(std::vector<int>& chosen, const std::vector<int>& from, std::size_t count) {
+    for (std::size_t i = 0; i < from.size() && i < count; ++i) {
+        chosen.push_back(from[i]);
+    }
+}
+
+// Which of the opponent's pi a transfer of `cards` takes: single pi go first when the opponent
+// holds both kinds, so a one-card transfer never costs a double pi it does not have to.
+std::vector<int> chooseTransfer(const PiRowScan& scan, int cards, int held, int doubles) {
+    std::vector<int> chosen;
+    const bool onlySingle = doubles == 0;
+    const bool onlyDouble = doubles == held;
+    switch (cards) {
+        case 1:
+            appendUpTo(chosen, onlySingle || onlyDouble ? scan.all : scan.single, 1);
+            break;
+        case 2:
+            if (onlySingle) {
+                appendUpTo(chosen, scan.all, 2);
+            } else if (!onlyDouble || held >= 2) {
+                // A lone double pi is kept: the two-card transfer takes it only beside others.
+                appendUpTo(chosen, scan.doubled, 1);
+            }
+            break;
+        default:
+            if (onlySingle) {
+                appendUpTo(chosen, scan.all, 3);
+            } else if (onlyDouble) {
+                appendUpTo(chosen, scan.doubled, 2);
+            } else {
+                appendUpTo(chosen, scan.doubled, 1);
+                appendUpTo(chosen, scan.single, 1);
+            }
+            break;
+    }
+    return chosen;
+}
+
+void transferPi(Game& game, int receiver, int cards) {
+    if (handStopped(game) || PlayerAt(game, receiver).TurnCount >= kLastTurn) {
+        return;
+    }
+    const int giver = OtherPlayer(receiver);
+    int held = 0;
+    int doubles = 0;
+    for (int card = 0; card < CardsInPlay(game); ++card) {
+        const CardInfo& info = CardAt(game, card);
+        if (info.Location == giver + 10 && info.Kind == Pi) {
+            ++held;
+            doubles += info.Subtype == DoublePi ? 1 : 0;
+        }
+    }
+    if (held == 0) {
+        return;
+    }
+    auto& row = RowOf(game, giver, Pi);
+    for (const int entry : chooseTransfer(scanPiRow(game, giver), cards, held, doubles)) {
+        const int card = row[static_cast<std::size_t>(entry)];
+        row[static_cast<std::size_t>(entry)] = -1;
+        Pile_Add(game, receiver, card, false);
+        소리_재생하기(game, "ONE");
+    }
+    closeUpRow(game, giver, Pi);
+    for (int player = 0; player < kPlayers; ++player) {
+        Pile_Layout(game, player, Pi, -1);
+        점수_계산하기(game, player);
+    }
+}
+
+int facePictureNumber(int card) {
+    return card < kFirstBonusCard ? card + 1 : card + 4;
+}
+
+// The bonus for a ppeok on the first turn: the stake times the multiplier, at most what the
+// opponent holds.
+std::string firstPpeokAmount(const Game& game, int opponent) {
+    std::string amount =
+        BCals_Multiply(game.StakePerPoint, std::to_string(game.Account.FirstPpeokMultiplier));
+    const std::string& opponentMoney = PlayerAt(game, opponent).Money;
+    if (BCals_Subtract(opponentMoney, amount).starts_with('-')) {
+        amount = opponentMoney;
+    }
+    return amount;
+}
+
+}  // namespace
+
+void Stock_FlipBonus(Game& game) {
+    game.TurnInfo.FlipBonus.clear();
+    for (int turnedUp = 0;; ++turnedUp) {
+        const int card = Stock_Take(game, false);
+        if (!IsBonusCard(card)) {
+            return;
+        }
+        Stock_Take(game, true);
+        Card_ShowFace(game, card);
+        소리_재생하기(game, "HOLD");
+        CommaList_Append(game.TurnInfo.FlipBonus, card);
+        CardInfo& info = CardAt(game, card);
+        info.Location = OnFloor;
+        info.Slot = -1;
+        const int x = 207 + 8 * turnedUp;
+        const int y = 312 + 6 * turnedUp;
+        Card_Animate(game, card, info.X, info.Y, x, y, false, kCardWidth, kCardHeight, 0);
+        Card_Place(game, card, x, y, true);
+        소리_재생하기(game, "SANGPI");
+    }
+}
+
+void Pile_Add(Game& game, int player, int card, bool showFace) {
+    const int kind = CardAt(game, card).Kind;
+    CardAt(game, card).Location = static_cast<std::int16_t>(player + 10);
+    std::int16_t& count = RowCount(game, player, kind);
+    if (count < kPileRowCapacity) {
+        RowOf(game, player, kind)[static_cast<std::size_t>(count)] =
+            static_cast<std::int16_t>(card);
+        ++count;
+    }
+    for (std::int16_t& slot : BoardOf(game, player).Hand) {
+        if (slot == card) {
+            slot = -1;
+        }
+    }
+    if (showFace) {
+        Card_ShowFace(game, card);
+    }
+    Pile_Layout(game, player, kind, card);
+}
+
+void Pile_Remove(Game& game, int player, int kind, int card) {
+    auto& row = RowOf(game, player, kind);
+    for (std::int16_t& entry : row) {
+        if (entry == card) {
+            entry = -1;
+            break;
+        }
+    }
+    // Counting what is left keeps the count right even when the card was not in the row.
+    closeUpRow(game, player, kind);
+    Pile_Layout(game, player, kind, -1);
+}
+
+void Pile_Layout(Game& game, int player, int kind, int newCard) {
+    const auto& row = RowOf(game, player, kind);
+    const int count = RowCount(game, player, kind);
+    for (int entry = 0; entry < count; ++entry) {
+        const int card = row[static_cast<std::size_t>(entry)];
+        if (card == -1) {
+            continue;
+        }
+        const Point at = entryPosition(game, player, kind, entry);
+        if (card != newCard) {
+            Card_Place(game, card, at.x, at.y, false);
+            continue;
+        }
+        const CardInfo& info = CardAt(game, card);
+        Card_Animate(game, card, info.X, info.Y, at.x, at.y, false, kCardWidth, kCardHeight, 0);
+        Card_Place(game, card, at.x, at.y, true);
+        소리_재생하기(game, "TUCK");
+        if (kind == Pi) {
+            Label& piCount =
+                game.window.lblPinum[static_cast<std::size_t>(PlayerAt(game, player).IsUser)];
+            piCount.Left = at.x + 37;
+            piCount.Top = at.y + 12;
+        }
+    }
+}
+
+void Pile_TakeServiceCard(Game& game, int player, int card) {
+    takeIntoPile(game, player, card);
+    Card_ShowFace(game, card);
+    Pile_Add(game, player, card, false);
+
+    const int drawn = Stock_Take(game, true);
+    game.GameInfo.CurrentPlayer = static_cast<std::int16_t>(player);
+    // Playing a bonus card does not use up the turn: the turn is started again and counted anew.
+    PlayerAt(game, player).TurnCount -= 1;
+    if (drawn >= 0) {
+        CardAt(game, drawn).Location = static_cast<std::int16_t>(player);
+        PlayerBoard& board = BoardOf(game, player);
+        for (std::size_t slot = 0; slot < board.Hand.size(); ++slot) {
+            if (board.Hand[slot] != -1) {
+                continue;
+            }
+            const BoardPoint at = board.HandPos[slot];
+            const CardInfo& info = CardAt(game, drawn);
+            if (IsUserPlayer(game, player)) {
+                Card_Animate(game, drawn, info.X, info.Y, at.x, at.y, true, kCardWidth, kCardHeight,
+                             0);
+            } else {
+                Card_Animate(game, drawn, info.X, info.Y, at.x, at.y, false, kComputerCardWidth,
+                             kComputerCardHeight, 0);
+            }
+            Card_Place(game, drawn, at.x, at.y, true);
+            board.Hand[slot] = static_cast<std::int16_t>(drawn);
+            break;
+        }
+    }
+    소리_재생하기(game, "SANGPI");
+}
+
+void Floor_ResetMonth(Game& game, bool handSide) {
+    const int month = handSide ? game.TurnInfo.HandMonth : game.TurnInfo.FlipMonth;
+    for (int card = 0; card < CardsInPlay(game); ++card) {
+        const CardInfo& info = CardAt(game, card);
+        if (info.Month != month || info.Location != OnFloor || info.Slot < 0) {
+            continue;
+        }
+        const FloorSlotInfo& slot = SlotAt(game, info.Slot);
+        Card_Animate(game, card, info.X, info.Y, slot.X, slot.Y, false, kCardWidth, kCardHeight, 0);
+        Card_Place(game, card, slot.X, slot.Y, true);
+    }
+}
+
+bool 체크_판쓸이(Game& game, int player) {
+    if (handStopped(game) || PlayerAt(game, player).TurnCount >= kLastTurn) {
+        return false;
+    }
+    for (int card = 0; card < CardsInPlay(game); ++card) {
+        if (CardAt(game, card).Location == OnFloor) {
+            return false;
+        }
+    }
+    소리_재생하기(game, "PANSL", 1, false, PlayerAt(game, player).VoiceFolder);
+    채팅_알림(game, "frmGame", "아싸~~ 깨끗한 판쓸~~ 히히!", kYellow, false);
+    return true;
+}
+
+void 진행_뻑수올리기(Game& game, int player, std::string_view stackList) {
+    if (handStopped(game)) {
+        return;
+    }
+    PlayerState& maker = PlayerAt(game, player);
+    maker.PpeokCount += 1;
+    Status_PpeokCount(game, player, false);
+    const int mark = kPpeokMark + maker.IsUser;
+    for (const int card : CommaList_Cards(stackList)) {
+        if (card < 0 || card >= kCardTableSize) {
+            continue;
+        }
+        const int month = CardAt(game, card).Month;
+        if (month >= 1 && month <= 12) {
+            game.PpeokOwner[static_cast<std::size_t>(month)] = static_cast<std::int16_t>(player);
+        }
+        CardImage(game, card).Picture =
+            ImageListOverlay("임리_화투", facePictureNumber(card), mark);
+    }
+    if (maker.PpeokCount == 1 && maker.TurnCount == 1) {
+        const int opponent = OtherPlayer(player);
+        const std::string amount = firstPpeokAmount(game, opponent);
+        게임_첫뻑(game, player, amount);
+        게임_첫뻑(game, opponent, "-" + amount);
+    }
+}
+
+void 진행_패한장씩줘(Game& game, int receiver) {
+    transferPi(game, receiver, 1);
+}
+
+void 진행_패두장씩줘(Game& game, int receiver) {
+    transferPi(game, receiver, 2);
+}
+
+void 진행_패세장씩줘(Game& game, int receiver) {
+    transferPi(game, receiver, 3);
+}
+
+}  // namespace matgo

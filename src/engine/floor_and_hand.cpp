@@ -1,0 +1,283 @@
+#include "engine/floor_and_hand.h"
+
+#include <array>
+#include <vector>
+
+#include "engine/comma_list.h"
+#include "engine/table_access.h"
+#include "engine/wait_and_players.h"
+#include "opponent/board_drawing.h"
+
+namespace matgo {
+
+namespace {
+
+constexpr int kCardWidth = 36;
+constexpr int kCardHeight = 55;
+// A power above this enlarges the card before it slides.
+constexpr int kPowerThreshold = 8;
+constexpr int kShakeCandidate = 1;
+constexpr int kShakeDecisionPending = 3;
+
+bool liesInFloorSlot(const CardInfo& info) {
+    return info.Location == OnFloor && info.Slot != -1;
+}
+
+// Mark 1 on every card of a month the player holds three or more of. Cards waiting for a shake or
+// bomb decision (Mark 3) are left out, so a triple already being played is not offered again.
+void markTriples(Game& game, int player) {
+    const PlayerBoard& board = BoardOf(game, player);
+    std::array<int, 18> heldOfMonth{};
+    for (const std::int16_t card : board.Hand) {
+        if (card >= 0 && CardAt(game, card).Mark != kShakeDecisionPending) {
+            ++heldOfMonth[static_cast<std::size_t>(CardAt(game, card).Month)];
+        }
+    }
+    for (const std::int16_t card : board.Hand) {
+        if (card < 0) {
+            continue;
+        }
+        CardInfo& info = CardAt(game, card);
+        if (info.Mark != kShakeDecisionPending &&
+            heldOfMonth[static_cast<std::size_t>(info.Month)] >= 3) {
+            info.Mark = kShakeCandidate;
+        }
+    }
+}
+
+// Refills the player's hand slots 0, 1, ... with the given cards and moves their images there.
+void layHand(Game& game, int player, const std::vector<int>& cards) {
+    PlayerBoard& board = BoardOf(game, player);
+    board.Hand.fill(-1);
+    for (std::size_t slot = 0; slot < cards.size() && slot < board.Hand.size(); ++slot) {
+        board.Hand[slot] = static_cast<std::int16_t>(cards[slot]);
+        Card_Place(game, cards[slot], board.HandPos[slot].x, board.HandPos[slot].y, false);
+    }
+}
+
+void slideSteps(Game& game, PictureControl& image, int dx, int dy) {
+    if (game.SlideStepSeconds <= 0.0f) {
+        // On virtual time the intermediate positions are never seen: one pass of events suffices.
+        game.platform.loop.processEvents();
+        return;
+    }
+    const int startLeft = image.Left;
+    const int startTop = image.Top;
+    const int steps = game.CardSpeed;
+    for (int step = 1; step <= steps; ++step) {
+        image.move(startLeft + dx * step / steps, startTop + dy * step / steps);
+        Util_Wait(game, game.SlideStepSeconds);
+    }
+}
+
+bool isGwang(const Game& game, int card) {
+    return CardAt(game, card).Kind == Gwang;
+}
+
+bool isDoublePi(const Game& game, int card) {
+    return CardAt(game, card).Subtype == DoublePi;
+}
+
+// On its first turn the computer goes for a double pi first, then a gwang; 0 when no rule applies.
+int firstTurnChoice(const Game& game, int cardA, int cardB) {
+    if (isGwang(game, cardA) && isDoublePi(game, cardB)) {
+        return cardB;
+    }
+    if (isGwang(game, cardB) && isDoublePi(game, cardA)) {
+        return cardA;
+    }
+    if (isGwang(game, cardA)) {
+        return cardA;
+    }
+    if (isGwang(game, cardB)) {
+        return cardB;
+    }
+    if (isDoublePi(game, cardB)) {
+        return cardB;
+    }
+    if (isDoublePi(game, cardA)) {
+        return cardA;
+    }
+    return -1;
+}
+
+// The September ribbon, the rain gwang and the December ribbon.
+bool isPreferredCard(int card) {
+    return card == 33 || card == 44 || card == 46;
+}
+
+}  // namespace
+
+FloorMatch Floor_MatchInfo(const Game& game, int card) {
+    FloorMatch match;
+    const int month = CardAt(game, card).Month;
+    for (int other = 0; other < CardsInPlay(game); ++other) {
+        const CardInfo& info = CardAt(game, other);
+        if (liesInFloorSlot(info) && info.Month == month) {
+            ++match.count;
+            match.slot = info.Slot;
+        }
+    }
+    if (match.count == 0) {
+        match.slot = Floor_FreeSlot(game);
+    }
+    return match;
+}
+
+std::string Floor_MonthCards(const Game& game, int card) {
+    std::string list;
+    const int month = CardAt(game, card).Month;
+    for (int other = 0; other < CardsInPlay(game); ++other) {
+        const CardInfo& info = CardAt(game, other);
+        if (liesInFloorSlot(info) && info.Month == month) {
+            CommaList_Append(list, other);
+        }
+    }
+    return list;
+}
+
+int Floor_FreeSlot(const Game& game) {
+    for (int slot = 0; slot < kFloorSlots; ++slot) {
+        if (game.FloorSlots[static_cast<std::size_t>(slot)].Occupied == 0) {
+            return slot;
+        }
+    }
+    return 0;
+}
+
+void Floor_RefreshSlots(Game& game) {
+    std::array<bool, kFloorSlots> holdsCard{};
+    for (int card = 0; card < CardsInPlay(game); ++card) {
+        const CardInfo& info = CardAt(game, card);
+        if (info.Location == OnFloor && info.Slot >= 0 && info.Slot < kFloorSlots) {
+            holdsCard[static_cast<std::size_t>(info.Slot)] = true;
+        }
+    }
+    for (int slot = 0; slot < kFloorSlots; ++slot) {
+        if (!holdsCard[static_cast<std::size_t>(slot)]) {
+            SlotAt(game, slot).Occupied = 0;
+        }
+    }
+}
+
+int Stock_Take(Game& game, bool remove) {
+    for (std::int16_t& entry : game.Stock) {
+        if (entry != -1) {
+            const int card = entry;
+            if (remove) {
+                entry = -1;
+            }
+            return card;
+        }
+    }
+    return -1;
+}
+
+void Card_Place(Game& game, int card, int x, int y, bool keepImage) {
+    CardInfo& info = CardAt(game, card);
+    info.X = static_cast<std::int16_t>(x);
+    info.Y = static_cast<std::int16_t>(y);
+    if (!keepImage) {
+        PictureControl& image = CardImage(game, card);
+        image.move(x, y);
+        game.window.zOrder.bringToFront(image);
+    }
+}
+
+void Card_Animate(Game& game, int card, int fromX, int fromY, int toX, int toY, bool showFace,
+                  int width, int height, int power) {
+    PictureControl& image = CardImage(game, card);
+    if (power > kPowerThreshold) {
+        const int grownWidth = image.Width + power;
+        const int grownHeight = grownWidth * kCardHeight / kCardWidth;
+        image.move(image.Left - (grownWidth - kCardWidth) / 2,
+                   image.Top - (grownHeight - kCardHeight) / 2, grownWidth, grownHeight);
+        Card_DrawPowered(game, card, grownWidth, grownHeight);
+        Util_Wait(game, 0.5f);
+    }
+    image.Visible = true;
+    game.window.zOrder.bringToFront(image);
+
+    const int dx = toX - fromX;
+    const int dy = toY - fromY;
+    if (dx == 0 && dy == 0) {
+        return;
+    }
+    // A speed of 0 (or less) has no steps to divide the way into: the card lands at once.
+    if (game.CardSpeed > 0) {
+        slideSteps(game, image, dx, dy);
+    }
+    image.move(toX, toY, width, height);
+    game.window.zOrder.bringToFront(image);
+    if (showFace || power > kPowerThreshold) {
+        Card_ShowFace(game, card);
+    }
+}
+
+void Hand_SortUser(Game& game) {
+    std::vector<int> held;
+    for (int card = 0; card < CardsInPlay(game); ++card) {
+        if (CardAt(game, card).Location == kUser) {
+            held.push_back(card);
+        }
+    }
+    layHand(game, kUser, held);
+    markTriples(game, kUser);
+}
+
+void Hand_Compact(Game& game, int player) {
+    std::vector<int> held;
+    for (const std::int16_t card : BoardOf(game, player).Hand) {
+        if (card >= 0 && CardAt(game, card).Location == player) {
+            held.push_back(card);
+        }
+    }
+    layHand(game, player, held);
+    markTriples(game, player);
+}
+
+std::string Player_OtherName(const Game& game, int player) {
+    for (int other = 0; other < kPlayers; ++other) {
+        if (other != player) {
+            return PlayerAt(game, other).Name;
+        }
+    }
+    return {};
+}
+
+int Robot_ChooseFloorCard(Game& game, int player, int cardA, int cardB) {
+    const PlayerState& robot = PlayerAt(game, player);
+    if (robot.TurnCount == 1) {
+        const int choice = firstTurnChoice(game, cardA, cardB);
+        if (choice >= 0) {
+            return choice;
+        }
+    }
+    Util_Wait(game, 1.0f);
+    if (isPreferredCard(cardA)) {
+        return cardA;
+    }
+    if (isPreferredCard(cardB)) {
+        return cardB;
+    }
+    Util_Wait(game, 1.0f);
+    if (robot.GwangPoints == 4) {
+        if (isGwang(game, cardA)) {
+            return cardA;
+        }
+        if (isGwang(game, cardB)) {
+            return cardB;
+        }
+    }
+    if (robot.YeolCount >= 7) {
+        if (CardAt(game, cardA).Kind == Yeol) {
+            return cardA;
+        }
+        if (CardAt(game, cardB).Kind == Yeol) {
+            return cardB;
+        }
+    }
+    return cardA;
+}
+
+}  // namespace matgo
