@@ -52,10 +52,14 @@ GameWindow::GameWindow(EventLoop& loop, CanvasFactory& canvases)
     픽쳐_미션수행.Visible = true;
     픽쳐_미션수행.Tag = "N";
     placePanel(picGostop, "picGostop", {189, 228, 223, 148}, canvases);
+    picGostop.Picture = "pop_Window_GoStop.gif";
     placePanel(picGuja, "picGuja", {189, 228, 223, 148}, canvases);
+    picGuja.Picture = "pop_Window_GukJin.gif";
     placePanel(picWave, "picWave", {189, 228, 223, 148}, canvases);
+    picWave.Picture = "pop_Window_Wave.gif";
     placePanel(picCommon, "picCommon", {189, 228, 223, 148}, canvases);
     placePanel(picSelect, "picSelect", {208, 237, 163, 126}, canvases);
+    picSelect.Picture = "pop_Window_Select.gif";
     placePanel(picResult, "picResult", {40, 206, 506, 208}, canvases);
     placePanel(픽쳐_파워바, "픽쳐_파워바", {0, 0, 64, 14}, canvases);
     placePanel(컨톨_효과, "컨톨_효과", {192, 233, 200, 132}, canvases);

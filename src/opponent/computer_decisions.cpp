@@ -1,0 +1,328 @@
+#include "opponent/computer_decisions.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/flip.h"
+#include "engine/hand_start.h"
+#include "engine/turn.h"
+#include "engine/wait_and_players.h"
+#include "media/play_sound.h"
+#include "opponent/chat_notice.h"
+#include "opponent/computer_choice.h"
+#include "opponent/panel_answers.h"
+#include "opponent/player_input.h"
+#include "scoring/go_stop.h"
+#include "scoring/special_plays.h"
+#include "shell/numeric_text.h"
+
+namespace matgo {
+
+namespace {
+
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kCountdownBox = 0xFFFF00;
+constexpr int kCountdownTicks = 10;
+constexpr int kBombFrames = 4;
+constexpr int kFullPower = 60;
+constexpr int kIdleMinutes = 20;
+constexpr int kIdleInterval = 60000;
+constexpr std::string_view kUsedPlaceholder = "101";
+
+PlayerState& playerAt(Game& game, int player) {
+    return game.Players[static_cast<std::size_t>(player)];
+}
+
+bool isUser(const Game& game, int player) {
+    return game.Players[static_cast<std::size_t>(player)].Name == game.Account.Name;
+}
+
+CardInfo& cardAt(Game& game, int card) {
+    return game.Cards[static_cast<std::size_t>(card)];
+}
+
+// A box from (x1, y1) to (x2, y2), both corners included.
+Rect boxBetween(int x1, int y1, int x2, int y2) {
+    return {x1, y1, x2 - x1 + 1, y2 - y1 + 1};
+}
+
+// The first placeholder of the array that was given and not used yet.
+std::optional<int> firstAvailablePlaceholder(
+    const std::array<PictureControl, kPlaceholders>& placeholders) {
+    for (int i = 0; i < kPlaceholders; ++i) {
+        const std::string& tag = placeholders[static_cast<std::size_t>(i)].Tag;
+        if (!tag.empty() && tag != kUsedPlaceholder) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// The time-out image counts down the last five ticks of a user's turn.
+void showTimeLeft(Game& game, int ticksLeft) {
+    PictureControl& timeOut = game.window.임지_타임아웃;
+    if (ticksLeft >= 1 && ticksLeft <= 5) {
+        timeOut.Picture = ImageListPicture("임리_타임아웃", ticksLeft);
+        timeOut.Visible = true;
+    } else {
+        timeOut.Visible = false;
+    }
+}
+
+// The automatic move once the turn's ticks have run out.
+void playTimedOutTurn(Game& game, int player) {
+    const int card = Robot_ChooseCard(game, player);
+    const bool user = isUser(game, player);
+    if (card == -1) {
+        const auto& placeholders = user ? game.window.폭탄패 : game.window.폭탄패1;
+        if (const std::optional<int> element = firstAvailablePlaceholder(placeholders)) {
+            if (user) {
+                폭탄패_Click(game, *element);
+            } else {
+                Robot_PlayBombPlaceholder(game, player, *element);
+            }
+        }
+        return;
+    }
+    if (user) {
+        카드_MouseUp(game, card);
+    } else {
+        Robot_PlayCard(game, card, player);
+    }
+}
+
+// One tick of a panel's countdown: a box per second, true on the tenth tick, when the countdown
+// stops and the panel is to be answered for the user.
+bool countdownTick(Game& game, TimerControl& timer, PictureControl& panel, int x0, int y0) {
+    std::int16_t& tick = game.window.PanelTick;
+    ++tick;
+    if (tick < kCountdownTicks) {
+        const int left = x0 + 10 * (tick - 1);
+        panel.canvas->drawBox(boxBetween(left, y0, left + 8, y0 + 8), kCountdownBox, true);
+        panel.canvas->refresh();
+        return false;
+    }
+    tick = 0;
+    timer.setEnabled(false);
+    return true;
+}
+
+float thinkingPause(int second) {
+    const int digit = second % 10;
+    return digit == 0 ? 2.5f : static_cast<float>((digit + 1) / 2) * 0.5f;
+}
+
+Colour powerColour(int level) {
+    if (level < 20) {
+        return Rgb(0, 255, 0);
+    }
+    return level < 40 ? Rgb(255, 255, 0) : Rgb(255, 0, 0);
+}
+
+}  // namespace
+
+void 겜차례타이머_Timer(Game& game) {
+    GameWindow& window = game.window;
+    TimerControl& timer = window.겜차례타이머;
+    Shape& indicator = window.쉐입_차례표시;
+    if (game.GameInfo.HandState == "F") {
+        timer.setEnabled(false);
+        indicator.Visible = false;
+        return;
+    }
+    int ticks = Text_NumberInRange(indicator.Tag, 0, 32767).value_or(0) + 1;
+    indicator.Tag = std::to_string(ticks);
+    indicator.Visible = !indicator.Visible;
+
+    const std::optional<int> player = Text_NumberInRange(timer.Tag, 0, kPlayers - 1);
+    if (!player) {
+        // A tick without a player to move for belongs to no turn.
+        timer.setEnabled(false);
+        return;
+    }
+    const int limit = game.Account.TurnTickLimit;
+    if (ticks < limit) {
+        if (!isUser(game, *player)) {
+            ticks = limit;
+            indicator.Tag = std::to_string(ticks);
+        }
+        showTimeLeft(game, limit - ticks);
+        return;
+    }
+    window.임지_타임아웃.Visible = false;
+    timer.setEnabled(false);
+    indicator.Visible = false;
+    playTimedOutTurn(game, *player);
+}
+
+void Robot_PlayCard(Game& game, int card, int player) {
+    if (game.GameInfo.HandState == "F" || game.GameInfo.CurrentPlayer != player || card < 0 ||
+        card >= kCardTableSize || cardAt(game, card).Location != player) {
+        return;
+    }
+    Turn_StopTimer(game);
+    if (IsBonusCard(card)) {
+        게임_서비스피(game, player, card);
+        return;
+    }
+    if (cardAt(game, card).Mark != 1) {
+        게임_카드이동(game, player, card, 0);
+        return;
+    }
+    std::vector<int> others;
+    const int month = cardAt(game, card).Month;
+    for (int other = 0; other < game.GameInfo.CardCount; ++other) {
+        CardInfo& info = cardAt(game, other);
+        if (other != card && info.Location == player && info.Mark == 1 && info.Month == month) {
+            info.Mark = 3;
+            others.push_back(other);
+        }
+    }
+    if (Check_MatchesFloor(game, card)) {
+        if (others.size() < 2) {
+            게임_카드이동(game, player, card, 0);
+            return;
+        }
+        cardAt(game, card).Mark = 3;
+        게임_폭탄(game, player, card, others[0], others[1]);
+        return;
+    }
+    if (others.empty()) {
+        게임_카드이동(game, player, card, 0);
+        return;
+    }
+    cardAt(game, card).Mark = 3;
+    게임_흔들기(game, player, card);
+}
+
+void Robot_PlayBombPlaceholder(Game& game, int player, int element) {
+    if (game.GameInfo.HandState == "F" || element < 0 || element >= kPlaceholders) {
+        return;
+    }
+    PictureControl& placeholder = game.window.폭탄패1[static_cast<std::size_t>(element)];
+    placeholder.Tag = std::string(kUsedPlaceholder);
+    placeholder.Visible = false;
+    소리_재생하기(game, "BOMB");
+    Turn_StopTimer(game);
+    게임_뒤집기(game, player, "1");
+}
+
+bool Robot_DecideGo(Game& game) {
+    const PlayerState& user = playerAt(game, kUser);
+    const int threat = user.GwangPoints + user.PiPoints;
+    return threat == 0 || threat == 1;
+}
+
+void Robot_GoStopTurn(Game& game, int player) {
+    if (game.GameInfo.HandState == "F") {
+        return;
+    }
+    채팅_알림(game, "frmGame", "[" + playerAt(game, player).Name + "]님께서 고/스톱 결정중 -.-",
+              kWhite, false);
+    Util_Wait(game, thinkingPause(game.platform.clock.localTime().second));
+    if (Robot_DecideGo(game)) {
+        게임_고(game, player);
+    } else {
+        게임_스톱(game, player);
+    }
+}
+
+void tmrGostop_Timer(Game& game) {
+    GameWindow& window = game.window;
+    if (countdownTick(game, window.tmrGostop, window.picGostop, 60, 107)) {
+        Panel_Answer(game, QuestionPanel::GoStop, 116, 42);
+    }
+}
+
+void tmrGuja_Timer(Game& game) {
+    GameWindow& window = game.window;
+    if (countdownTick(game, window.tmrGuja, window.picGuja, 79, 65)) {
+        Panel_Answer(game, QuestionPanel::September, 30, 98);
+    }
+}
+
+void tmrSelect_Timer(Game& game) {
+    GameWindow& window = game.window;
+    if (countdownTick(game, window.tmrSelect, window.picSelect, 33, 104)) {
+        Panel_Answer(game, QuestionPanel::Choice, 32, 16);
+    }
+}
+
+void tmrWave_Timer(Game& game) {
+    GameWindow& window = game.window;
+    if (countdownTick(game, window.tmrWave, window.picWave, 91, 77)) {
+        window.picWave.Visible = false;
+        Panel_Answer(game, QuestionPanel::Shake, 125, 98);
+    }
+}
+
+void 겜폭탄타이머_Timer(Game& game) {
+    GameWindow& window = game.window;
+    TimerControl& timer = window.겜폭탄타이머;
+    const std::optional<int> element = Text_NumberInRange(timer.Tag, 0, kPlaceholders - 1);
+    if (!element) {
+        window.BombAnimFrame = 0;
+        timer.setEnabled(false);
+        return;
+    }
+    PictureControl& placeholder = window.폭탄패[static_cast<std::size_t>(*element)];
+    ++window.BombAnimFrame;
+    if (window.BombAnimFrame <= kBombFrames) {
+        placeholder.Picture = ImageListPicture("폭탄팡", window.BombAnimFrame);
+        return;
+    }
+    window.BombAnimFrame = 0;
+    placeholder.Visible = false;
+    timer.Tag.clear();
+    timer.setEnabled(false);
+}
+
+void 타머_파워바_Timer(Game& game) {
+    GameWindow& window = game.window;
+    TimerControl& timer = window.타머_파워바;
+    int level = Text_NumberInRange(timer.Tag, 0, kFullPower).value_or(0);
+    const int segment = level % 20;
+    Canvas& bar = *window.픽쳐_파워바.canvas;
+    bar.drawBox(boxBetween(3 * segment + 2, 2, 3 * segment + 3, 11), powerColour(level), true);
+    bar.refresh();
+    ++level;
+    if (level >= kFullPower) {
+        timer.setEnabled(false);
+    }
+    timer.Tag = std::to_string(level);
+}
+
+void tmrHuu_Timer(Game& game) {
+    GameWindow& window = game.window;
+    if (++window.IdleTicks < kIdleMinutes) {
+        return;
+    }
+    window.IdleTicks = 0;
+    window.tmrHuu.setEnabled(false);
+    window.Loaded = false;
+    game.events->windowClosing();
+}
+
+void Idle_Arm(Game& game, bool armed) {
+    GameWindow& window = game.window;
+    window.IdleTicks = 0;
+    window.tmrHuu.setInterval(kIdleInterval);
+    window.tmrHuu.setEnabled(armed);
+}
+
+void GameWindow_ConnectTimers(Game& game) {
+    GameWindow& window = game.window;
+    window.tmrMix.onTick = [&game] { tmrMix_Timer(game); };
+    window.겜차례타이머.onTick = [&game] { 겜차례타이머_Timer(game); };
+    window.겜폭탄타이머.onTick = [&game] { 겜폭탄타이머_Timer(game); };
+    window.타머_파워바.onTick = [&game] { 타머_파워바_Timer(game); };
+    window.tmrGostop.onTick = [&game] { tmrGostop_Timer(game); };
+    window.tmrGuja.onTick = [&game] { tmrGuja_Timer(game); };
+    window.tmrSelect.onTick = [&game] { tmrSelect_Timer(game); };
+    window.tmrWave.onTick = [&game] { tmrWave_Timer(game); };
+    window.tmrHuu.onTick = [&game] { tmrHuu_Timer(game); };
+}
+
+}  // namespace matgo

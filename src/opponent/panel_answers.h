@@ -1,0 +1,16 @@
+// The answers of the four question panels, shared by their click handlers and their countdowns.
+// A handler first checks that its panel is open; a countdown has already closed it and sends its
+// press straight here.
+#pragma once
+
+#include "engine/game.h"
+
+namespace matgo {
+
+enum class QuestionPanel { GoStop, September, Shake, Choice };
+
+// A left-button press at (x, y) of the panel (for the two-card choice, the release): a press on
+// one of its buttons or cards answers it, anywhere else nothing happens.
+void Panel_Answer(Game& game, QuestionPanel panel, int x, int y);
+
+}  // namespace matgo
