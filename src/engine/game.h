@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/card_table.h"
@@ -14,11 +15,13 @@
 #include "engine/game_window.h"
 #include "engine/random.h"
 #include "online/account.h"
+#include "online/item_window.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
 #include "platform/files.h"
+#include "platform/http_client.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 #include "scoring/missions.h"
@@ -35,6 +38,7 @@ struct Platform {
     Files& files;
     CanvasFactory& canvases;
     Shell& shell;
+    HttpClient& http;
 };
 
 struct Game {
@@ -58,6 +62,9 @@ struct Game {
     // The signed-in user.
     AccountRecord Account;
     bool OnlineMode = false;
+    // The user's balance when the current hand was dealt: the hand's result is reported to the
+    // game service as the change from it.
+    std::string HandStartBalance = "0";
 
     // Cards, players, boards and the state of the hand and the turn.
     CardTable Cards;
@@ -81,6 +88,8 @@ struct Game {
 
     Random random;
     GameWindow window;
+    // The item window, made when first opened; closing it only hides it.
+    std::optional<ItemWindow> ItemForm;
 
     // Listener of the game's events; never null.
     GameEvents* events = &silentEvents;

@@ -36,6 +36,7 @@ struct GameWindow {
     // The window itself.
     WindowState State = WindowState::Normal;
     bool Enabled = true;
+    bool Visible = true;
     bool Loaded = true;  // false once the window has been unloaded (the program closes)
     int LeftTwips = 0;   // left edge, moved by the earthquake and by dragging
     int TopTwips = 0;

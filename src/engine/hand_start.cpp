@@ -286,6 +286,7 @@ void setUpPlayers(Game& game) {
     user.VoiceFolder = game.Account.Sex;
     user.Avatar = game.Account.Character;
     user.Money = game.Account.Balance;
+    game.HandStartBalance = user.Money;
     user.Wins = game.Account.Wins;
     user.Losses = game.Account.Losses;
     user.Draws = game.Account.Draws;

@@ -48,6 +48,7 @@ struct Label {
     bool Visible = true;
     int FontSize = 9;
     bool FontBold = false;
+    std::string Tag;
 };
 
 struct Shape {

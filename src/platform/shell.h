@@ -10,7 +10,12 @@ class Shell {
   public:
     virtual ~Shell() = default;
     // False when the system could not open it.
-    virtual bool open(const std::string& target) = 0;
+    bool open(const std::string& target) { return open(target, {}); }
+    // A program target is started with the parameters as its one argument; no command interpreter
+    // ever reads the target or the parameters.
+    virtual bool open(const std::string& target, const std::string& parameters) = 0;
+    // Opens the address in a new browser window, sending it an empty form post.
+    virtual bool openPost(const std::string& address) = 0;
 };
 
 }  // namespace matgo

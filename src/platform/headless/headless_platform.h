@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/game.h"
+#include "platform/headless/httplib_http_client.h"
 #include "platform/headless/memory_files.h"
 #include "platform/headless/memory_settings_store.h"
 #include "platform/headless/recording_canvas.h"
@@ -20,7 +21,7 @@ struct HeadlessPlatform {
     HeadlessPlatform(const HeadlessPlatform&) = delete;
     HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
-    Platform services() { return {loop, clock, dialogs, settings, files, canvases, shell}; }
+    Platform services() { return {loop, clock, dialogs, settings, files, canvases, shell, http}; }
 
     VirtualEventLoop loop;
     VirtualClock clock;
@@ -29,6 +30,7 @@ struct HeadlessPlatform {
     MemoryFiles files;
     RecordingCanvasFactory canvases;
     RecordingShell shell;
+    HttplibHttpClient http;
 };
 
 }  // namespace matgo

@@ -11,14 +11,31 @@ namespace matgo {
 
 class RecordingShell final : public Shell {
   public:
-    bool open(const std::string& target) override {
+    struct Opened {
+        std::string target;
+        std::string parameters;
+        bool post = false;  // opened in a new browser window with an empty post
+        bool operator==(const Opened&) const = default;
+    };
+
+    using Shell::open;
+    bool open(const std::string& target, const std::string& parameters) override {
         opened_.push_back(target);
+        log_.push_back({target, parameters, false});
         return true;
     }
+    bool openPost(const std::string& address) override {
+        opened_.push_back(address);
+        log_.push_back({address, {}, true});
+        return true;
+    }
+    // The targets in order, however they were opened.
     const std::vector<std::string>& opened() const { return opened_; }
+    const std::vector<Opened>& log() const { return log_; }
 
   private:
     std::vector<std::string> opened_;
+    std::vector<Opened> log_;
 };
 
 }  // namespace matgo
