@@ -7,6 +7,8 @@
 #include "engine/captured_pile.h"
 #include "engine/comma_list.h"
 #include "engine/floor_and_hand.h"
+#include "engine/floor_choice.h"
+#include "engine/table_access.h"
 #include "engine/turn.h"
 #include "media/play_sound.h"
 #include "opponent/board_drawing.h"
@@ -30,20 +32,8 @@ constexpr int kLastTurn = 10;
 // A capture of four cards: a ppeok stack of three taken with the fourth card of the month.
 constexpr int kStackCapture = 4;
 
-CardInfo& CardOf(Game& game, int card) {
-    return game.Cards[static_cast<std::size_t>(card)];
-}
-
-PlayerState& PlayerOf(Game& game, int player) {
-    return game.Players[static_cast<std::size_t>(player)];
-}
-
-bool IsUser(const Game& game, int player) {
-    return game.Players[static_cast<std::size_t>(player)].Name == game.Account.Name;
-}
-
 void PlayVoice(Game& game, int player, std::string_view sound) {
-    소리_재생하기(game, sound, 1, false, PlayerOf(game, player).VoiceFolder);
+    소리_재생하기(game, sound, 1, false, PlayerAt(game, player).VoiceFolder);
 }
 
 void Notice(Game& game, const std::string& text, Colour colour) {
@@ -52,7 +42,7 @@ void Notice(Game& game, const std::string& text, Colour colour) {
 
 int FirstMonth(const Game& game, std::string_view list) {
     const std::vector<int> cards = CommaList_Cards(list);
-    return cards.empty() ? -1 : game.Cards[static_cast<std::size_t>(cards.front())].Month;
+    return cards.empty() ? -1 : CardAt(game, cards.front()).Month;
 }
 
 // Ttadak: the played card took one of two floor cards of its month and the turned-up card
@@ -74,18 +64,17 @@ bool IsTtadak(const TurnInfoRecord& turn, int handCount) {
 void CollectList(Game& game, int player, std::string_view list, bool showFace) {
     const std::vector<int> cards = CommaList_Cards(list);
     for (int card : cards) {
-        CardInfo& info = CardOf(game, card);
+        CardInfo& info = CardAt(game, card);
         if (info.Location <= 9) {
             info.Location = static_cast<std::int16_t>(player + 10);
             info.Slot = -1;
             Pile_Add(game, player, card, showFace);
         }
     }
-    const std::string monthTag =
-        std::to_string(game.Cards[static_cast<std::size_t>(cards.front())].Month);
+    const std::string monthTag = std::to_string(CardAt(game, cards.front()).Month);
     for (int card = kFirstBonusCard; card < game.GameInfo.CardCount; ++card) {
-        PictureControl& image = game.window.카드[static_cast<std::size_t>(card)];
-        CardInfo& info = CardOf(game, card);
+        PictureControl& image = CardImage(game, card);
+        CardInfo& info = CardAt(game, card);
         if (image.Tag == monthTag && info.Location < 10) {
             image.Tag.clear();
             info.Location = static_cast<std::int16_t>(player + 10);
@@ -96,7 +85,7 @@ void CollectList(Game& game, int player, std::string_view list, bool showFace) {
 }
 
 void SlideToSlot(Game& game, int card, int toX, int toY) {
-    const CardInfo& info = CardOf(game, card);
+    const CardInfo& info = CardAt(game, card);
     Card_Animate(game, card, info.X, info.Y, toX, toY, true, kCardWidth, kCardHeight, 0);
     Card_Place(game, card, toX, toY, true);
 }
@@ -106,11 +95,11 @@ FloorMatch LayFlippedCard(Game& game, int card) {
     const FloorMatch match = Floor_MatchInfo(game, card);
     TurnInfoRecord& turn = game.TurnInfo;
     turn.FlipMatches = Floor_MonthCards(game, card);
-    CardInfo& info = CardOf(game, card);
+    CardInfo& info = CardAt(game, card);
     info.Slot = static_cast<std::int16_t>(match.slot);
     info.Location = OnFloor;
-    const FloorSlotInfo& slot = game.FloorSlots[static_cast<std::size_t>(match.slot)];
-    game.FloorSlots[static_cast<std::size_t>(match.slot)].Occupied = 1;
+    const FloorSlotInfo& slot = SlotAt(game, match.slot);
+    SlotAt(game, match.slot).Occupied = 1;
     if (match.count == 0) {
         turn.FlipMatches.clear();
         turn.FlipCapture.clear();
@@ -125,7 +114,7 @@ FloorMatch LayFlippedCard(Game& game, int card) {
 // The turned-up card fell on the pair the played card had just made.
 bool IsPpeok(const Game& game, int card) {
     const TurnInfoRecord& turn = game.TurnInfo;
-    const int month = game.Cards[static_cast<std::size_t>(card)].Month;
+    const int month = CardAt(game, card).Month;
     return !turn.HandMatches.empty() &&
            CommaList_Cards(turn.HandCapture) == CommaList_Cards(turn.FlipMatches) &&
            FirstMonth(game, turn.HandMatches) == month &&
@@ -141,17 +130,17 @@ std::string LeavePpeokStack(Game& game, int card, int slot) {
     turn.FlipMatches.clear();
     turn.HandCapture.clear();
     turn.FlipCapture.clear();
-    const FloorSlotInfo& place = game.FloorSlots[static_cast<std::size_t>(slot)];
-    const std::string monthTag = std::to_string(CardOf(game, card).Month);
+    const FloorSlotInfo& place = SlotAt(game, slot);
+    const std::string monthTag = std::to_string(CardAt(game, card).Month);
     int depth = 3;
     for (int bonus : CommaList_Cards(turn.FlipBonus)) {
         CommaList_Append(stack, bonus);
         SlideToSlot(game, bonus, place.X + kStackStepX * depth, place.Y + kStackStepY * depth);
         소리_재생하기(game, "CHAK");
-        CardInfo& info = CardOf(game, bonus);
+        CardInfo& info = CardAt(game, bonus);
         info.Location = OnFloor;
         info.Slot = static_cast<std::int16_t>(slot);
-        game.window.카드[static_cast<std::size_t>(bonus)].Tag = monthTag;
+        CardImage(game, bonus).Tag = monthTag;
         ++depth;
     }
     turn.FlipBonus.clear();
@@ -164,14 +153,12 @@ void ChooseForFlippedCard(Game& game, int player, int card) {
     const std::vector<int> matches = CommaList_Cards(game.TurnInfo.FlipMatches);
     const int cardA = matches[0];
     const int cardB = matches[1];
-    if (!IsUser(game, player)) {
-        Notice(game, "[" + PlayerOf(game, player).Name + "]님께서 패선택중..흠~", kYellow);
+    if (!IsUserPlayer(game, player)) {
+        Notice(game, "[" + PlayerAt(game, player).Name + "]님께서 패선택중..흠~", kYellow);
         게임_패선택(game, player, "F", card, Robot_ChooseFloorCard(game, player, cardA, cardB));
         return;
     }
-    const CardInfo& a = game.Cards[static_cast<std::size_t>(cardA)];
-    const CardInfo& b = game.Cards[static_cast<std::size_t>(cardB)];
-    if (a.Kind == Pi && b.Kind == Pi && a.Subtype == b.Subtype) {
+    if (Floor_SameValuePi(game, cardA, cardB)) {
         게임_패선택(game, player, "F", card, cardA);
         return;
     }
@@ -182,8 +169,8 @@ void ChooseForFlippedCard(Game& game, int player, int card) {
 void CheckJjok(Game& game, int player, std::string_view mode) {
     const TurnInfoRecord& turn = game.TurnInfo;
     if (turn.HandMatches.empty() && !turn.FlipMatches.empty() && mode == "0" &&
-        CardOf(game, turn.PlayedCard).Month == FirstMonth(game, turn.FlipMatches) &&
-        PlayerOf(game, player).TurnCount < kLastTurn) {
+        CardAt(game, turn.PlayedCard).Month == FirstMonth(game, turn.FlipMatches) &&
+        PlayerAt(game, player).TurnCount < kLastTurn) {
         game.TurnInfo.SpecialEvent = 1;
         소리_재생하기(game, "KISS");
         Notice(game, "흐미~ 조아라 쪽~~ 한장씩 ^^", kYellow);
@@ -193,7 +180,7 @@ void CheckJjok(Game& game, int player, std::string_view mode) {
 // The events of the collected captures, counted in SpecialEvent: each four-card capture and a
 // sweep raise it, and the opponent pays that many steps of pi.
 void SettleEvents(Game& game, int player, int handCount, int flipCount, bool ttadak) {
-    if (PlayerOf(game, player).TurnCount >= kLastTurn) {
+    if (PlayerAt(game, player).TurnCount >= kLastTurn) {
         return;
     }
     std::int16_t& event = game.TurnInfo.SpecialEvent;
@@ -226,7 +213,7 @@ void SettleEvents(Game& game, int player, int handCount, int flipCount, bool tta
         PlayVoice(game, player, "AHH");
         if (체크_판쓸이(game, player)) {
             event += 1;
-            Notice(game, PlayerOf(game, player).Name + "님 판쓸이까지..^^", kYellow);
+            Notice(game, PlayerAt(game, player).Name + "님 판쓸이까지..^^", kYellow);
         }
     }
     switch (event) {
@@ -278,7 +265,7 @@ void 게임_뒤집기(Game& game, int player, std::string_view mode) {
             return;
         }
         const std::string stack = LeavePpeokStack(game, card, match.slot);
-        if (PlayerOf(game, player).TurnCount < kLastTurn) {
+        if (PlayerAt(game, player).TurnCount < kLastTurn) {
             PlayVoice(game, player, "SANDA");
             진행_뻑수올리기(game, player, stack);
             Turn_Finish(game, player);
@@ -314,7 +301,7 @@ void Turn_Collect(Game& game, int player) {
     }
     if (!turn.FlipBonus.empty()) {
         for (int card : CommaList_Cards(turn.FlipBonus)) {
-            CardInfo& info = CardOf(game, card);
+            CardInfo& info = CardAt(game, card);
             if (info.Location <= 9) {
                 info.Location = static_cast<std::int16_t>(player + 10);
                 info.Slot = -1;
@@ -334,7 +321,7 @@ void Turn_Finish(Game& game, int player) {
     if (!점수_결과해석(game, player)) {
         return;
     }
-    if (IsUser(game, player)) {
+    if (IsUserPlayer(game, player)) {
         Hand_SortUser(game);
     } else {
         Hand_Compact(game, player);

@@ -6,6 +6,8 @@
 #include "engine/comma_list.h"
 #include "engine/flip.h"
 #include "engine/floor_and_hand.h"
+#include "engine/floor_choice.h"
+#include "engine/table_access.h"
 #include "engine/wait_and_players.h"
 #include "media/play_sound.h"
 #include "opponent/board_drawing.h"
@@ -29,14 +31,6 @@ constexpr int kStackStepY = 6;
 
 bool HandIsRunning(const Game& game) {
     return game.GameInfo.HandState != "F";
-}
-
-PlayerState& PlayerOf(Game& game, int player) {
-    return game.Players[static_cast<std::size_t>(player)];
-}
-
-bool IsUser(const Game& game, int player) {
-    return game.Players[static_cast<std::size_t>(player)].Name == game.Account.Name;
 }
 
 // True when the first turn of the hand finds four cards of a month in a hand or on the floor;
@@ -63,26 +57,19 @@ void MoveTurnIndicator(Game& game, bool user) {
     indicator.Visible = true;
 }
 
-// Two pi of the same value leave nothing to choose: the first is taken without asking.
-bool SameValuePi(const Game& game, int cardA, int cardB) {
-    const CardInfo& a = game.Cards[static_cast<std::size_t>(cardA)];
-    const CardInfo& b = game.Cards[static_cast<std::size_t>(cardB)];
-    return a.Kind == Pi && b.Kind == Pi && a.Subtype == b.Subtype;
-}
-
 // The played card lies on two floor cards of its month: the computer picks by its rule, the
 // user by the choice panel (unless both are the same pi).
 void ChooseForPlayedCard(Game& game, int player, int card) {
     const std::vector<int> matches = CommaList_Cards(game.TurnInfo.HandMatches);
     const int cardA = matches[0];
     const int cardB = matches[1];
-    if (!IsUser(game, player)) {
-        채팅_알림(game, "frmGame", "[" + PlayerOf(game, player).Name + "]님께서 패선택중.호호",
+    if (!IsUserPlayer(game, player)) {
+        채팅_알림(game, "frmGame", "[" + PlayerAt(game, player).Name + "]님께서 패선택중.호호",
                   kYellow, false);
         게임_패선택(game, player, "T", card, Robot_ChooseFloorCard(game, player, cardA, cardB));
         return;
     }
-    if (SameValuePi(game, cardA, cardB)) {
+    if (Floor_SameValuePi(game, cardA, cardB)) {
         게임_패선택(game, player, "T", card, cardA);
         return;
     }
@@ -91,7 +78,7 @@ void ChooseForPlayedCard(Game& game, int player, int card) {
 
 void ChooseForFlippedCard(Game& game, int player, int card, int chosen) {
     TurnInfoRecord& turn = game.TurnInfo;
-    turn.FlipMonth = game.Cards[static_cast<std::size_t>(card)].Month;
+    turn.FlipMonth = CardAt(game, card).Month;
     turn.FlipCapture.clear();
     CommaList_Append(turn.FlipCapture, card);
     CommaList_Append(turn.FlipCapture, chosen);
@@ -100,7 +87,7 @@ void ChooseForFlippedCard(Game& game, int player, int card, int chosen) {
     const bool handTookStack = CommaList_Count(turn.HandCapture) >= 4;
     Turn_Collect(game, player);
     if (handTookStack) {
-        소리_재생하기(game, "AHH", 1, false, PlayerOf(game, player).VoiceFolder);
+        소리_재생하기(game, "AHH", 1, false, PlayerAt(game, player).VoiceFolder);
         진행_패한장씩줘(game, player);
     }
     Turn_Finish(game, player);
@@ -118,7 +105,7 @@ void 게임_차례(Game& game, std::string_view name) {
     }
     game.TurnInfo.SpecialEvent = 0;
     const int player = Player_IndexOf(game, name);
-    PlayerState& state = PlayerOf(game, player);
+    PlayerState& state = PlayerAt(game, player);
     if (state.TurnCount == 0 && ChongtongEndsHand(game)) {
         return;
     }
@@ -127,7 +114,7 @@ void 게임_차례(Game& game, std::string_view name) {
     game.TurnInfo.HandMonth = -1;
     game.TurnInfo.FlipMonth = -1;
 
-    const bool user = IsUser(game, player);
+    const bool user = IsUserPlayer(game, player);
     if (user) {
         소리_재생하기(game, "MTURN");
         MoveTurnIndicator(game, true);
@@ -169,10 +156,10 @@ void 게임_카드이동(Game& game, int player, int card, int power) {
     turn.PlayedCard = static_cast<std::int16_t>(card);
     turn.HandMatches = Floor_MonthCards(game, card);
 
-    CardInfo& info = game.Cards[static_cast<std::size_t>(card)];
+    CardInfo& info = CardAt(game, card);
     info.Slot = static_cast<std::int16_t>(match.slot);
     info.Location = OnFloor;
-    FloorSlotInfo& slot = game.FloorSlots[static_cast<std::size_t>(match.slot)];
+    FloorSlotInfo& slot = SlotAt(game, match.slot);
     slot.Occupied = 1;
     Card_ShowFace(game, card);
 
@@ -208,7 +195,7 @@ void 게임_패선택(Game& game, int player, std::string_view flag, int card, i
         return;
     }
     TurnInfoRecord& turn = game.TurnInfo;
-    turn.HandMonth = game.Cards[static_cast<std::size_t>(card)].Month;
+    turn.HandMonth = CardAt(game, card).Month;
     turn.HandCapture.clear();
     CommaList_Append(turn.HandCapture, card);
     CommaList_Append(turn.HandCapture, chosen);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/floor_and_hand.h"
+#include "engine/table_access.h"
 #include "engine/turn.h"
 #include "engine/wait_and_players.h"
 #include "media/play_sound.h"
@@ -32,10 +33,6 @@ bool HandIsRunning(const Game& game) {
     return game.GameInfo.HandState != "F";
 }
 
-bool IsUser(const Game& game, int player) {
-    return game.Players[static_cast<std::size_t>(player)].Name == game.Account.Name;
-}
-
 void Notice(Game& game, const std::string& text) {
     채팅_알림(game, "frmGame", text, kYellow, false);
 }
@@ -46,21 +43,21 @@ bool SeptemberAnimalPending(const Game& game, int player) {
 }
 
 void AskSeptemberAnimal(Game& game, int player) {
-    if (IsUser(game, player)) {
+    if (IsUserPlayer(game, player)) {
         게임_구열폼셋팅(game);
         return;
     }
-    Notice(game, "[" + game.Players[static_cast<std::size_t>(player)].Name + "]님 구열결정중..");
+    Notice(game, "[" + PlayerAt(game, player).Name + "]님 구열결정중..");
     게임_구열(game, player, 2);
 }
 
 // The player may call Go or Stop; on the last turn there is nothing left to go for and the hand
 // is won at once.
 void OfferGoStop(Game& game, int player) {
-    const bool lastTurn = game.Players[static_cast<std::size_t>(player)].TurnCount >= kLastTurn;
+    const bool lastTurn = PlayerAt(game, player).TurnCount >= kLastTurn;
     if (lastTurn) {
         생성_게임결과창(game, player);
-    } else if (IsUser(game, player)) {
+    } else if (IsUserPlayer(game, player)) {
         게임_고스톱폼셋팅(game);
     } else {
         Robot_GoStopTurn(game, player);
@@ -108,7 +105,7 @@ bool 점수_결과해석(Game& game, int player) {
             ++playedOut;
         }
     }
-    const PlayerState& state = game.Players[static_cast<std::size_t>(player)];
+    const PlayerState& state = PlayerAt(game, player);
     if (SeptemberAnimalPending(game, player)) {
         AskSeptemberAnimal(game, player);
         return false;
@@ -136,10 +133,10 @@ void 게임_고(Game& game, int player) {
     if (game.window.picGostop.Visible) {
         game.window.picGostop.Visible = false;
     }
-    PlayerState& state = game.Players[static_cast<std::size_t>(player)];
+    PlayerState& state = PlayerAt(game, player);
     state.GoCount += 1;
     state.LastGoScore = state.Score;
-    if (IsUser(game, player) && state.GoCount > 2) {
+    if (IsUserPlayer(game, player) && state.GoCount > 2) {
         game.GameInfo.ThreeGoFlag = -1;
     }
     game.events->goCalled(player, state.GoCount);
@@ -148,7 +145,7 @@ void 게임_고(Game& game, int player) {
                      std::to_string(state.LastGoScore) + "점)");
     소리_재생하기(game, "GO" + std::to_string(state.GoCount), 1, false, state.VoiceFolder);
     ShowGoEffect(game, state.GoCount);
-    if (IsUser(game, player)) {
+    if (IsUserPlayer(game, player)) {
         Hand_SortUser(game);
     } else {
         Hand_Compact(game, player);
@@ -163,7 +160,7 @@ void 게임_스톱(Game& game, int player) {
     if (game.window.picGostop.Visible) {
         game.window.picGostop.Visible = false;
     }
-    const PlayerState& state = game.Players[static_cast<std::size_t>(player)];
+    const PlayerState& state = PlayerAt(game, player);
     소리_재생하기(game, "STOP", 1, false, state.VoiceFolder);
     Util_Wait(game, 1.0f);
     // The hand may have been settled while the call was being made (a second answer).

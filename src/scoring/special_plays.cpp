@@ -6,6 +6,7 @@
 #include "engine/captured_pile.h"
 #include "engine/flip.h"
 #include "engine/floor_and_hand.h"
+#include "engine/table_access.h"
 #include "engine/turn.h"
 #include "engine/wait_and_players.h"
 #include "media/play_sound.h"
@@ -34,16 +35,8 @@ bool HandIsRunning(const Game& game) {
     return game.GameInfo.HandState != "F";
 }
 
-PlayerState& PlayerOf(Game& game, int player) {
-    return game.Players[static_cast<std::size_t>(player)];
-}
-
-bool IsUser(const Game& game, int player) {
-    return game.Players[static_cast<std::size_t>(player)].Name == game.Account.Name;
-}
-
 void RelayHand(Game& game, int player) {
-    if (IsUser(game, player)) {
+    if (IsUserPlayer(game, player)) {
         Hand_SortUser(game);
     } else {
         Hand_Compact(game, player);
@@ -54,7 +47,7 @@ void RelayHand(Game& game, int player) {
 int FourOfAMonthAt(const Game& game, int location) {
     std::array<int, kMonths + 1> counts{};
     for (int card = 0; card < kMonthCards; ++card) {
-        const CardInfo& info = game.Cards[static_cast<std::size_t>(card)];
+        const CardInfo& info = CardAt(game, card);
         if (info.Location == location) {
             counts[static_cast<std::size_t>(info.Month)] += 1;
         }
@@ -70,7 +63,7 @@ int FourOfAMonthAt(const Game& game, int location) {
 // A bomb earns two placeholders, each a later turn spent only flipping. They come in pairs; the
 // first pair not yet given is used, and none when all three were given.
 void GivePlaceholders(Game& game, int seat) {
-    const bool user = IsUser(game, seat);
+    const bool user = IsUserPlayer(game, seat);
     auto& images = user ? game.window.폭탄패 : game.window.폭탄패1;
     for (int pair = 0; pair < kPlaceholders / 2; ++pair) {
         PictureControl& first = images[static_cast<std::size_t>(2 * pair)];
@@ -78,7 +71,7 @@ void GivePlaceholders(Game& game, int seat) {
         if (!first.Tag.empty() || !second.Tag.empty()) {
             continue;
         }
-        const int side = game.Players[static_cast<std::size_t>(seat)].IsUser;
+        const int side = PlayerAt(game, seat).IsUser;
         if (user) {
             // The user's pairs fill the hand area from its right end: slots 9/8, 7/6, 5/4.
             Placeholder_Show(game, first, side, kHandSlots - 1 - 2 * pair);
@@ -101,10 +94,10 @@ void 게임_흔들기(Game& game, int seat, int shakenCard) {
         return;
     }
     game.events->shaken(seat, shakenCard);
-    PlayerState& player = PlayerOf(game, seat);
+    PlayerState& player = PlayerAt(game, seat);
     player.ShakeCount += 1;
     Status_ShakeCount(game, seat, false);
-    if (IsUser(game, seat)) {
+    if (IsUserPlayer(game, seat)) {
         소리_재생하기(game, "WAVE");
         // The shake is not a turn of its own: the same turn starts again and counts anew.
         player.TurnCount -= 1;
@@ -125,16 +118,16 @@ void 게임_폭탄(Game& game, int seat, int card1, int card2, int card3) {
     turn.HandMatches = Floor_MonthCards(game, card1);
     const std::array<int, 3> bombed{card1, card2, card3};
     for (int card : bombed) {
-        CardInfo& info = game.Cards[static_cast<std::size_t>(card)];
+        CardInfo& info = CardAt(game, card);
         info.Slot = static_cast<std::int16_t>(match.slot);
         info.Location = OnFloor;
     }
-    game.FloorSlots[static_cast<std::size_t>(match.slot)].Occupied = 1;
+    SlotAt(game, match.slot).Occupied = 1;
     turn.HandCapture = Floor_MonthCards(game, card1);
-    const FloorSlotInfo& slot = game.FloorSlots[static_cast<std::size_t>(match.slot)];
+    const FloorSlotInfo& slot = SlotAt(game, match.slot);
     for (std::size_t i = 0; i < bombed.size(); ++i) {
         const int card = bombed[i];
-        const CardInfo& info = game.Cards[static_cast<std::size_t>(card)];
+        const CardInfo& info = CardAt(game, card);
         const int step = static_cast<int>(i) + 1;
         const int toX = slot.X + kBombStepX * step;
         const int toY = slot.Y + kBombStepY * step;
@@ -142,7 +135,7 @@ void 게임_폭탄(Game& game, int seat, int card1, int card2, int card3) {
         Card_Place(game, card, toX, toY, true);
     }
 
-    PlayerOf(game, seat).ShakeCount += 1;
+    PlayerAt(game, seat).ShakeCount += 1;
     Status_ShakeCount(game, seat, false);
     소리_재생하기(game, "BOMB", 1, true);
     생성_지진효과(game);
@@ -199,12 +192,12 @@ void 게임_구열(Game& game, int player, int choice) {
         return;
     }
     animal.Tag.clear();
-    const std::string& name = PlayerOf(game, player).Name;
+    const std::string& name = PlayerAt(game, player).Name;
     if (choice == 1) {
         채팅_알림(game, "frmGame", "[" + name + "]님께서 구열을 십자리에 놓으셨습니다", kWhite,
                   false);
     } else {
-        if (!IsUser(game, player)) {
+        if (!IsUserPlayer(game, player)) {
             Util_Wait(game, 1.5f);
         }
         game.Cards[kSeptemberAnimal].Kind = Pi;
@@ -231,7 +224,7 @@ void 게임_서비스피(Game& game, int player, int card) {
     if (체크_내총통(game, player)) {
         return;
     }
-    게임_차례(game, PlayerOf(game, player).Name);
+    게임_차례(game, PlayerAt(game, player).Name);
 }
 
 }  // namespace matgo
