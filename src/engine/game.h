@@ -65,6 +65,8 @@ struct Game {
     // The user's balance when the current hand was dealt: the hand's result is reported to the
     // game service as the change from it.
     std::string HandStartBalance = "0";
+    // The monthly contest is offered once per program run, at the first set-up of the window.
+    bool ContestQuestionAsked = false;
 
     // Cards, players, boards and the state of the hand and the turn.
     CardTable Cards;

@@ -1,5 +1,8 @@
 // Drawing on the board: card faces plain and enlarged, hint marks on the user's hand, bomb
 // placeholders, the status digits of each player, shadowed text and the earthquake.
+//
+// Card images show their `Picture`. While a card slides enlarged by power it also carries a canvas
+// holding the enlarged face; showing the plain face again drops that canvas.
 #pragma once
 
 #include <string>
@@ -9,6 +12,19 @@
 
 namespace matgo {
 
+// The image list of the card faces and marks.
+constexpr std::string_view kCardImageList = "임리_화투";
+constexpr int kCardBackIndex = 49;
+constexpr int kPlaceholderIndex = 50;
+constexpr int kPlayableMark = 51;
+constexpr int kBombMark = 59;
+constexpr int kShakeMark = 60;
+// The clean board picture; erasing anything on the board copies the same rectangle from it.
+constexpr std::string_view kBoardBackground = "img_groom.jpg";
+
+// The card back, shown by the stock and every face-down card.
+inline const std::string kCardBackPicture = ImageListPicture(kCardImageList, kCardBackIndex);
+
 void Draw_ShadowText(PictureControl& picture, std::string_view text, Colour fore, Colour shadow,
                      int offset, int x, int y, bool bold, int size = 9);
 void 생성_지진효과(Game& game);
@@ -17,11 +33,16 @@ void Card_ShowFace(Game& game, int card);
 void Hand_ShowHints(Game& game, bool show);
 // side: the board side as text ("0" computer, "1" user) given to the placeholder's tag.
 void Placeholder_Show(Game& game, PictureControl& image, int side, int slot);
+// The score digits; with erase, both players' score areas are cleared.
 void Status_Score(Game& game, int player, bool erase);
 void Status_GoCount(Game& game, int player, bool erase);
 void Status_ShakeCount(Game& game, int player, bool erase);
 void Status_PpeokCount(Game& game, int player, bool erase);
 // The face picture of a card in the card image list.
 std::string Card_FacePicture(int card);
+// A card face with a mark of the image list laid over it (ImageListOverlay).
+std::string Card_OverlayPicture(int card, int mark);
+// Repaints an area of the board picture from the clean board.
+void Board_Repaint(Game& game, Rect area);
 
 }  // namespace matgo

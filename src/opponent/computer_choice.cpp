@@ -1,0 +1,122 @@
+#include "opponent/computer_choice.h"
+
+#include <array>
+#include <cstddef>
+
+namespace matgo {
+
+namespace {
+
+const CardInfo& cardAt(const Game& game, int card) {
+    return game.Cards[static_cast<std::size_t>(card)];
+}
+
+// The argument when a floor card (0..47) of its month passes the test; -1 otherwise.
+template <typename Test>
+int floorCheck(const Game& game, int card, Test passes) {
+    const int month = cardAt(game, card).Month;
+    for (int c = 0; c < kMonthCards; ++c) {
+        const CardInfo& info = cardAt(game, c);
+        if (info.Location == OnFloor && info.Month == month && passes(info)) {
+            return card;
+        }
+    }
+    return -1;
+}
+
+using FloorCheck = int (*)(const Game&, int);
+
+// The lowest month card in the player's hand that the check accepts; -1 when none does.
+int firstInHand(const Game& game, int player, FloorCheck check) {
+    for (int c = 0; c < kMonthCards; ++c) {
+        if (cardAt(game, c).Location == player && (check == nullptr || check(game, c) != -1)) {
+            return c;
+        }
+    }
+    return -1;
+}
+
+bool isUser(const Game& game, int player) {
+    return game.Players[static_cast<std::size_t>(player)].Name == game.Account.Name;
+}
+
+bool computerHasPlaceholder(const Game& game) {
+    for (const PictureControl& placeholder : game.window.폭탄패1) {
+        if (!placeholder.Tag.empty() && placeholder.Tag != "101") {
+            return true;
+        }
+    }
+    return false;
+}
+
+int lowestHandCard(const Game& game, int player) {
+    return firstInHand(game, player, nullptr);
+}
+
+}  // namespace
+
+bool Check_MatchesFloor(const Game& game, int card) {
+    return floorCheck(game, card, [](const CardInfo&) { return true; }) != -1;
+}
+
+int Check_FloorGwang(const Game& game, int card) {
+    return floorCheck(game, card, [](const CardInfo& info) { return info.Kind == Gwang; });
+}
+
+int Check_FloorYeol(const Game& game, int card) {
+    return floorCheck(game, card, [](const CardInfo& info) { return info.Kind == Yeol; });
+}
+
+int Check_FloorTti(const Game& game, int card) {
+    return floorCheck(game, card, [](const CardInfo& info) { return info.Kind == Tti; });
+}
+
+int Check_FloorPi(const Game& game, int card) {
+    return floorCheck(game, card, [](const CardInfo& info) { return info.Kind == Pi; });
+}
+
+int Check_FloorDoublePi(const Game& game, int card) {
+    return floorCheck(game, card, [](const CardInfo& info) { return info.Subtype == DoublePi; });
+}
+
+int Check_BonusInHand(const Game& game, int player) {
+    for (int c = kFirstBonusCard; c < game.GameInfo.CardCount && c < kCardTableSize; ++c) {
+        if (cardAt(game, c).Location == player) {
+            return c;
+        }
+    }
+    return -1;
+}
+
+int Robot_ChooseCard(const Game& game, int player) {
+    if (isUser(game, player)) {
+        // A user who lets the turn run out plays the lowest month card; with only bonus cards
+        // left, the lowest of those; with an empty hand, a bomb placeholder (-1).
+        const int card = lowestHandCard(game, player);
+        return card != -1 ? card : Check_BonusInHand(game, player);
+    }
+
+    const int doublePi = firstInHand(game, player, Check_FloorDoublePi);
+    const int gwang = firstInHand(game, player, Check_FloorGwang);
+    const int yeol = firstInHand(game, player, Check_FloorYeol);
+    const int tti = firstInHand(game, player, Check_FloorTti);
+    const int pi = firstInHand(game, player, Check_FloorPi);
+    const int bonus = Check_BonusInHand(game, player);
+
+    // A bonus card goes before any capture of a double-pi-class card or of a pi.
+    if (bonus != -1 && (doublePi != -1 || pi != -1)) {
+        return bonus;
+    }
+    for (const int candidate : std::array{doublePi, gwang, bonus, pi, tti, yeol}) {
+        if (candidate != -1) {
+            return candidate;
+        }
+    }
+    if (computerHasPlaceholder(game)) {
+        return -1;
+    }
+    // An empty hand with no placeholder left also answers -1: there is no card to name.
+    return lowestHandCard(game, player);
+}
+
+}  // namespace matgo

@@ -1,0 +1,44 @@
+#include "engine/wait_and_players.h"
+#include "media/play_sound.h"
+#include "opponent/board_drawing.h"
+#include "scoring/go_stop.h"
+#include "scoring/winning_score.h"
+
+namespace matgo {
+
+namespace {
+
+constexpr Rect kGoButton{12, 40, 94, 59};
+constexpr Rect kStopButton{114, 40, 94, 59};
+constexpr Point kWinningsAt{20, 126};
+constexpr int kCountdownMilliseconds = 1000;
+
+void drawButton(Canvas& canvas, std::string_view picture, Rect at) {
+    canvas.drawPicture(picture, {0, 0, at.width, at.height}, at);
+}
+
+}  // namespace
+
+void 게임_고스톱폼셋팅(Game& game) {
+    const int user = Player_IndexOf(game, game.Account.Name);
+    if (game.window.State == WindowState::Minimised) {
+        // Nobody is there to answer: the user stops with what is on the table.
+        게임_스톱(game, user);
+        return;
+    }
+    PictureControl& panel = game.window.picGostop;
+    panel.canvas->clear();
+    drawButton(*panel.canvas, "btn_GoStopMenu_Go.gif", kGoButton);
+    drawButton(*panel.canvas, "btn_GoStopMenu_Stop.gif", kStopButton);
+    Draw_ShadowText(panel, "<" + Calc_StopWinnings(game) + "원> 획득가능", 0xFFFFFF, 0, 1,
+                    kWinningsAt.x, kWinningsAt.y, true);
+    panel.canvas->refresh();
+
+    panel.Visible = true;
+    game.window.zOrder.bringToFront(panel);
+    game.window.tmrGostop.setInterval(kCountdownMilliseconds);
+    game.window.tmrGostop.setEnabled(true);
+    소리_재생하기(game, "WINDOW");
+}
+
+}  // namespace matgo

@@ -1,0 +1,106 @@
+#include "opponent/computer_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/headless/headless_platform.h"
+
+namespace matgo {
+namespace {
+
+struct Situation {
+    const char* what;
+    int player;
+    std::vector<int> floor;
+    std::vector<int> hand;                                             // the player's hand
+    std::array<std::string_view, kPlaceholders> computerPlaceholders;  // empty: never given
+    int cardCount = 53;
+    int expected;
+};
+
+class ChooseCard : public testing::TestWithParam<Situation> {};
+
+TEST_P(ChooseCard, PicksTheCardOfTheSituation) {
+    const Situation& s = GetParam();
+    SCOPED_TRACE(s.what);
+    HeadlessPlatform hp;
+    Game game(hp.services());
+    game.Account.Name = "나";
+    game.Players[kUser].Name = "나";
+    game.Players[kComputer].Name = "벨모라가게쥔장";
+    game.GameInfo.CardCount = static_cast<std::int16_t>(s.cardCount);
+    for (const int card : s.floor) {
+        game.Cards[static_cast<std::size_t>(card)].Location = OnFloor;
+    }
+    for (const int card : s.hand) {
+        game.Cards[static_cast<std::size_t>(card)].Location = static_cast<std::int16_t>(s.player);
+    }
+    for (int i = 0; i < kPlaceholders; ++i) {
+        game.window.폭탄패1[static_cast<std::size_t>(i)].Tag =
+            s.computerPlaceholders[static_cast<std::size_t>(i)];
+    }
+
+    EXPECT_EQ(Robot_ChooseCard(game, s.player), s.expected);
+}
+
+// Floor cards: 0 Jan gwang, 2 Jan pi, 4 Feb bird, 5 Feb ribbon, 8 Mar gwang, 13 Apr ribbon,
+// 32 September animal, 37 Oct ribbon, 41 Nov double pi.
+INSTANTIATE_TEST_SUITE_P(
+    Situations, ChooseCard,
+    testing::Values(
+        Situation{"bonus card before a pi capture", kComputer, {2}, {3, 48}, {}, 53, 48},
+        Situation{"bonus card before a double pi capture", kComputer, {41}, {40, 49}, {}, 53, 49},
+        Situation{"a gwang capture before the bonus card", kComputer, {0}, {1, 48}, {}, 53, 1},
+        Situation{"the September animal before a gwang", kComputer, {8, 32}, {9, 33}, {}, 53, 33},
+        Situation{"two tti captures: the lower card", kComputer, {13, 5}, {14, 6}, {}, 53, 6},
+        Situation{"tti before yeol", kComputer, {4, 37}, {6, 38}, {}, 53, 38},
+        Situation{"a bonus card out of play is not held", kComputer, {2}, {3, 48}, {}, 48, 3},
+        Situation{"no match: the first available placeholder",
+                  kComputer,
+                  {4},
+                  {0},
+                  {"101", "101", "101", "1", "", ""},
+                  53,
+                  -1},
+        Situation{"no match, placeholders used or never given: the lowest card",
+                  kComputer,
+                  {4},
+                  {20, 10},
+                  {"101", "", "101", "", "101", ""},
+                  53,
+                  10},
+        Situation{"nothing in hand and no placeholder", kComputer, {4}, {}, {}, 53, -1},
+        Situation{"timed-out user: the lowest month card, capturing nothing",
+                  kUser,
+                  {4},
+                  {48, 30, 12},
+                  {},
+                  53,
+                  12},
+        Situation{
+            "timed-out user with only bonus cards: the lowest", kUser, {4}, {50, 49}, {}, 53, 49},
+        Situation{"timed-out user with an empty hand", kUser, {4}, {}, {}, 53, -1}));
+
+TEST(FloorChecks, NameTheCardOnlyForItsMonthAndKind) {
+    HeadlessPlatform hp;
+    Game game(hp.services());
+    game.Cards[32].Location = OnFloor;  // September animal: yeol with the double-pi mark
+    game.Cards[48].Location = OnFloor;  // bonus cards on the floor are never looked at
+
+    EXPECT_EQ(Check_FloorDoublePi(game, 34), 34);
+    EXPECT_EQ(Check_FloorYeol(game, 34), 34);
+    EXPECT_EQ(Check_FloorPi(game, 34), -1);
+    EXPECT_EQ(Check_FloorGwang(game, 34), -1);
+    EXPECT_EQ(Check_FloorTti(game, 34), -1);
+    EXPECT_EQ(Check_FloorDoublePi(game, 35), 35);
+    EXPECT_EQ(Check_FloorDoublePi(game, 30), -1);
+    EXPECT_TRUE(Check_MatchesFloor(game, 33));
+    EXPECT_FALSE(Check_MatchesFloor(game, 49));
+}
+
+}  // namespace
+}  // namespace matgo
