@@ -1,0 +1,166 @@
+#include "shell/board_buttons.h"
+
+#include <string_view>
+
+#include "engine/hand_start.h"
+#include "engine/wait_and_players.h"
+#include "media/play_sound.h"
+#include "opponent/board_drawing.h"
+#include "opponent/side_panel.h"
+
+namespace matgo {
+
+namespace {
+
+constexpr int kPhaseDown = 0;
+constexpr int kPhaseUp = 1;
+
+// An area of the board, edges as the buttons were laid out (the menu buttons end one pixel
+// before their right edge).
+struct Area {
+    int left;
+    int right;  // included
+    int top;
+    int bottom;  // included
+
+    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+constexpr Area kChatStopArea{677, 742, 451, 473};
+constexpr Area kMinimiseArea{726, 756, 4, 23};
+constexpr Area kOptionsArea{693, 723, 4, 23};
+constexpr Area kExitArea{759, 789, 4, 23};
+constexpr Area kStartArea{218, 397, 373, 428};
+constexpr Area kItemArea{421, 570, 366, 422};
+constexpr Area kOwnCharacterArea{698, 798, 478, 598};
+
+// A two-frame button picture on the board: normal frame at source x 0, pressed at x = width.
+struct BoardButton {
+    std::string_view picture;
+    Rect at;
+};
+
+constexpr BoardButton kMinimiseButton{"btn_GameMenu_Min.gif", {726, 4, 31, 20}};
+constexpr BoardButton kOptionsButton{"btn_GameMenu_Option.gif", {693, 4, 31, 20}};
+constexpr BoardButton kExitButton{"btn_GameMenu_Exit2.gif", {759, 4, 31, 20}};
+constexpr BoardButton kStartButton{"btn_GameStart.gif", {229, 366, 179, 55}};
+constexpr BoardButton kItemButton{"btn_Item.gif", {421, 366, 149, 56}};
+
+void drawBoardButton(Game& game, const BoardButton& button, bool pressed) {
+    Canvas& board = *game.window.픽쳐_게임판.canvas;
+    const Rect source{pressed ? button.at.width : 0, 0, button.at.width, button.at.height};
+    board.drawPicture(button.picture, source, button.at);
+    board.refresh();
+}
+
+// The menu buttons click, go down and up, let events run and then act.
+void pressMenuButton(Game& game, const BoardButton& button, int soundCategory) {
+    소리_재생하기(game, "CLICK", soundCategory);
+    drawBoardButton(game, button, true);
+    Util_Wait(game, 0.1f);
+    drawBoardButton(game, button, false);
+    game.platform.loop.processEvents();
+}
+
+// The start button shows only between hands, once the last result has been dismissed.
+bool startAvailable(const Game& game) {
+    return game.GameInfo.HandState == "F" && !game.window.picResult.Visible;
+}
+
+void startButton(Game& game, int phase) {
+    if (!startAvailable(game)) {
+        return;
+    }
+    if (phase == kPhaseDown) {
+        drawBoardButton(game, kStartButton, true);
+        return;
+    }
+    Board_Repaint(game, kStartButton.at);
+    game.window.픽쳐_게임판.canvas->refresh();
+    // An open item window is closed here once the item window exists.
+    진행_게임시작하기(game);
+}
+
+void itemButton(Game& game, int phase) {
+    if (game.GameInfo.HandState != "F" || game.GameInfo.ItemFlag == "T") {
+        return;
+    }
+    drawBoardButton(game, kItemButton, phase == kPhaseDown);
+    if (phase == kPhaseUp) {
+        Board_OpenItems(game);
+    }
+}
+
+void nextCharacter(Game& game) {
+    std::int16_t& character = game.Account.SelectedCharacter;
+    character = character >= 1 && character <= 3 ? static_cast<std::int16_t>(character + 1) : 1;
+    game.Players[kUser].Avatar = character;
+    Panel_DrawPlayer(game, kUser);
+}
+
+}  // namespace
+
+bool Board_HitTest(Game& game, int x, int y, int phase) {
+    const bool down = phase == kPhaseDown;
+    if (kChatStopArea.contains(x, y)) {
+        if (down) {
+            소리_재생하기(game, "CLICK");
+            Util_Wait(game, 0.1f);
+        }
+        return true;
+    }
+    if (kMinimiseArea.contains(x, y)) {
+        if (down) {
+            pressMenuButton(game, kMinimiseButton, 1);
+            Board_MinimiseWindow(game);
+        }
+        return true;
+    }
+    if (kOptionsArea.contains(x, y)) {
+        if (down) {
+            pressMenuButton(game, kOptionsButton, 1);
+            Board_OpenOptions(game);
+        }
+        return true;
+    }
+    if (kExitArea.contains(x, y)) {
+        if (down) {
+            pressMenuButton(game, kExitButton, 2);
+            Board_ConfirmExit(game);
+        }
+        return true;
+    }
+    if (kStartArea.contains(x, y)) {
+        startButton(game, phase);
+        return true;
+    }
+    if (kItemArea.contains(x, y)) {
+        itemButton(game, phase);
+        return true;
+    }
+    if (kOwnCharacterArea.contains(x, y)) {
+        if (down) {
+            nextCharacter(game);
+        }
+        return true;
+    }
+    return false;
+}
+
+void Board_MinimiseWindow(Game& game) {
+    game.window.State = WindowState::Minimised;
+}
+
+void Board_OpenOptions(Game& /*game*/) {
+    // Opens the options window (later work).
+}
+
+void Board_ConfirmExit(Game& /*game*/) {
+    // Opens the exit confirmation window (later work).
+}
+
+void Board_OpenItems(Game& /*game*/) {
+    // Opens the item window (later work).
+}
+
+}  // namespace matgo
