@@ -7,6 +7,7 @@
 
 #include "engine/wait_and_players.h"
 #include "media/play_sound.h"
+#include "online/result_report.h"
 #include "opponent/board_drawing.h"
 #include "opponent/chat_notice.h"
 #include "opponent/side_panel.h"
@@ -267,7 +268,7 @@ void 게임_결과(Game& game, int seat, std::string_view result, std::string_vi
 
     if (user) {
         resetStakes(game);
-        // The result record goes to the game service here once the online reports exist.
+        Report_HandResult(game, letter, mission);
     }
     Panel_DrawPlayer(game, seat);
 }

@@ -1,0 +1,17 @@
+// Leaving the game: the confirmation behind the game window's exit button, the exit report to the
+// game service and the closing of the game window.
+#pragma once
+
+#include "engine/game.h"
+
+namespace matgo {
+
+// The question (or farewell) the exit button asks once its press has been shown; a confirmed exit
+// runs 게임_퇴장.
+void Exit_Confirm(Game& game);
+// Reports the exit when signed in online, hides the game window, waits a second and unloads it.
+void 게임_퇴장(Game& game);
+// Unloads the game window: the program closes down.
+void GameWindow_Unload(Game& game);
+
+}  // namespace matgo
