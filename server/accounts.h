@@ -1,0 +1,63 @@
+// Accounts in the store: the figures the game shows and reports against, the item counts, the
+// monthly contest entry, and the operator's switches (premium, blocked).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "database.h"
+
+namespace matgo {
+
+constexpr int kItemKinds = 8;
+inline constexpr std::string_view kNewAccountBalance = "100000";
+
+struct AccountRow {
+    std::int64_t id = 0;
+    std::string name;
+    std::string sex;
+    int avatar = 1;
+    std::string balance;
+    std::int64_t wins = 0;
+    std::int64_t losses = 0;
+    std::int64_t draws = 0;
+    std::int64_t missionWins = 0;
+    bool premium = false;
+    bool blocked = false;
+    std::string lastTopupDay;
+};
+
+struct NewAccount {
+    std::string name;
+    std::string passwordHash;
+    std::string sex = "M";
+    int avatar = 1;
+    std::string balance{kNewAccountBalance};
+    bool premium = false;
+    bool contest = false;
+};
+
+// With lock, the row stays locked for changes until the transaction ends.
+std::optional<AccountRow> Accounts_FindByName(SqlTransaction& tx, SqlDialect dialect,
+                                              const std::string& name, bool lock);
+std::optional<AccountRow> Accounts_FindById(SqlTransaction& tx, SqlDialect dialect, std::int64_t id,
+                                            bool lock);
+
+// False when the name is taken.
+bool Accounts_Create(SqlTransaction& tx, const NewAccount& account, std::int64_t now);
+
+void Accounts_SetBalance(SqlTransaction& tx, std::int64_t id, const std::string& balance);
+
+bool Accounts_ContestEntered(SqlTransaction& tx, std::int64_t id, const std::string& month);
+// False when the account had already entered that month.
+bool Accounts_EnterContest(SqlTransaction& tx, std::int64_t id, const std::string& month,
+                           std::int64_t now);
+
+std::array<std::int64_t, kItemKinds> Accounts_ItemCounts(SqlTransaction& tx, std::int64_t id);
+// Adds count (may be negative) to an item; false, and nothing changed, when the count would drop
+// below zero.
+bool Accounts_AddItems(SqlTransaction& tx, std::int64_t id, int index, std::int64_t count);
+
+}  // namespace matgo

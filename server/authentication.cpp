@@ -1,0 +1,124 @@
+#include "authentication.h"
+
+#include <algorithm>
+
+namespace matgo {
+
+namespace {
+
+constexpr std::int64_t kFirstLockSeconds = 60;
+constexpr std::int64_t kLongestLockSeconds = 3600;
+
+struct Credentials {
+    std::int64_t id = 0;
+    std::string hash;
+    bool blocked = false;
+    std::int64_t failed = 0;
+    std::int64_t lockedUntil = 0;
+};
+
+std::optional<Credentials> credentialsOf(SqlTransaction& tx, SqlDialect dialect,
+                                         const SqlValue& key, std::string_view column, bool lock) {
+    std::string sql =
+        "SELECT id, password_hash, blocked, failed_logins, locked_until FROM accounts WHERE ";
+    sql += column;
+    sql += " = $1";
+    if (lock) {
+        sql += Sql_ForUpdate(dialect);
+    }
+    const std::vector<SqlRow> rows = tx.run(sql, {key});
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return Credentials{Sql_Int(rows[0], 0), Sql_Text(rows[0], 1), Sql_Int(rows[0], 2) != 0,
+                       Sql_Int(rows[0], 3), Sql_Int(rows[0], 4)};
+}
+
+// The outcome that stands before any password is looked at.
+std::optional<AuthResult> standingRefusal(const Credentials& c, std::int64_t now) {
+    if (c.blocked) {
+        return AuthResult{AuthOutcome::Blocked, c.id, 0};
+    }
+    if (c.lockedUntil > now) {
+        return AuthResult{AuthOutcome::Locked, c.id, c.lockedUntil - now};
+    }
+    return std::nullopt;
+}
+
+std::int64_t lockSeconds(std::int64_t failed) {
+    const std::int64_t doublings = std::min<std::int64_t>(failed - kFreeWrongPasswords - 1, 6);
+    return std::min(kFirstLockSeconds << doublings, kLongestLockSeconds);
+}
+
+AuthResult recordWrongPassword(SqlTransaction& tx, const Credentials& c, std::int64_t now) {
+    const std::int64_t failed = c.failed + 1;
+    std::int64_t lockedUntil = 0;
+    if (failed > kFreeWrongPasswords) {
+        lockedUntil = now + lockSeconds(failed);
+    }
+    tx.run("UPDATE accounts SET failed_logins = $2, locked_until = $3 WHERE id = $1",
+           {c.id, failed, lockedUntil});
+    if (lockedUntil > 0) {
+        return {AuthOutcome::Locked, c.id, lockedUntil - now};
+    }
+    return {AuthOutcome::WrongPassword, c.id, 0};
+}
+
+}  // namespace
+
+AuthResult Authenticate(Database& db, PasswordHasher& hasher, const std::string& name,
+                        const std::string& password, std::int64_t now,
+                        const AuthSuccess& onSuccess) {
+    const auto found = Database_Transact(db, TxMode::Read, [&](SqlTransaction& tx) {
+        return credentialsOf(tx, db.dialect(), name, "name", false);
+    });
+    if (!found) {
+        return {};
+    }
+    if (auto refusal = standingRefusal(*found, now)) {
+        return *refusal;
+    }
+    // The slow hash runs outside any transaction; the outcome is then recorded against the
+    // account as it stands by then.
+    const bool matches = hasher.verify(found->hash, password);
+    return Database_Transact(db, TxMode::Write, [&](SqlTransaction& tx) -> AuthResult {
+        const auto current = credentialsOf(tx, db.dialect(), found->id, "id", true);
+        if (!current || current->hash != found->hash) {
+            return {};
+        }
+        if (auto refusal = standingRefusal(*current, now)) {
+            return *refusal;
+        }
+        if (!matches) {
+            return recordWrongPassword(tx, *current, now);
+        }
+        if (current->failed != 0) {
+            tx.run("UPDATE accounts SET failed_logins = 0, locked_until = 0 WHERE id = $1",
+                   {current->id});
+        }
+        if (onSuccess) {
+            onSuccess(tx, current->id);
+        }
+        return {AuthOutcome::Ok, current->id, 0};
+    });
+}
+
+std::string Authentication_Message(const AuthResult& result) {
+    switch (result.outcome) {
+        case AuthOutcome::Ok:
+            return {};
+        case AuthOutcome::UnknownName:
+            return "접속하신 정보와 일치하는 회원이 존재하지 않습니다";
+        case AuthOutcome::WrongPassword:
+            return "비밀번호가 올바르지 않습니다";
+        case AuthOutcome::Locked:
+            return "비밀번호를 여러 번 잘못 입력하셨습니다. " +
+                   std::to_string((result.lockedSeconds + 59) / 60) +
+                   "분 후에 다시 접속해 주십시요";
+        case AuthOutcome::Blocked:
+            return "이용이 정지된 계정입니다. 운영자에게 문의해 주십시요";
+    }
+    return {};
+}
+
+}  // namespace matgo

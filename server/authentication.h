@@ -1,0 +1,37 @@
+// Checking a name and password, shared by the game's login and the web pages' forms. Wrong
+// passwords are counted per account: from the fifth in a row on, the account is locked for a
+// while that doubles with every further wrong password (1 minute, 2, 4, ... up to an hour); a
+// right password clears the count. An account the operator blocked never signs in.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "database.h"
+#include "password_hash.h"
+
+namespace matgo {
+
+enum class AuthOutcome { Ok, UnknownName, WrongPassword, Locked, Blocked };
+
+struct AuthResult {
+    AuthOutcome outcome = AuthOutcome::UnknownName;
+    std::int64_t accountId = 0;
+    std::int64_t lockedSeconds = 0;  // with Locked: how long the lock still lasts
+};
+
+constexpr std::int64_t kFreeWrongPasswords = 4;
+
+// Runs onSuccess in the transaction that records a successful check, so that a sign-in and
+// what it sets up are one change.
+using AuthSuccess = std::function<void(SqlTransaction&, std::int64_t accountId)>;
+
+AuthResult Authenticate(Database& db, PasswordHasher& hasher, const std::string& name,
+                        const std::string& password, std::int64_t now,
+                        const AuthSuccess& onSuccess);
+
+// The Korean message for a failed check.
+std::string Authentication_Message(const AuthResult& result);
+
+}  // namespace matgo

@@ -1,0 +1,256 @@
+#include "game_requests.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "accounts.h"
+#include "authentication.h"
+#include "calendar.h"
+#include "index_score.h"
+#include "item_use.h"
+#include "online/wire_codec.h"
+#include "payload.h"
+#include "results.h"
+#include "session_token.h"
+
+namespace matgo {
+
+namespace {
+
+constexpr std::string_view kBadRequest = "요청 내용이 올바르지 않습니다";
+constexpr std::string_view kBadLogin =
+    "게임명과 비밀번호를 확인해 주십시요 (| 와 ^ 는 쓸 수 없습니다)";
+constexpr std::string_view kNoSession = "로그인 정보가 확인되지 않습니다. 다시 접속해 주십시요";
+constexpr std::string_view kServiceFailure = "잠시후 다시 접속해 주시기 바랍니다";
+
+std::string errorText(std::string_view message) {
+    return "ER|" + std::string(message) + "|";
+}
+
+std::string flag(bool value) {
+    return value ? "T" : "F";
+}
+
+std::string sokReply(const AccountRow& a) {
+    return "SOK|" + a.balance + "|" + std::to_string(IndexScore(a.wins, a.losses, a.draws)) + "|" +
+           std::to_string(a.wins) + "|" + std::to_string(a.losses) + "|" + std::to_string(a.draws) +
+           "|" + std::to_string(a.missionWins) + "|";
+}
+
+}  // namespace
+
+GameRequests::GameRequests(Database& db, PasswordHasher& hasher, const ServiceSettings& settings)
+    : db_(db), hasher_(hasher), settings_(settings) {}
+
+GameReply GameRequests::login(std::string_view body) {
+    return guarded("login", errorText(kServiceFailure) + "0", [&] { return loginChecked(body); });
+}
+
+GameReply GameRequests::result(std::string_view body, const std::optional<std::string>& token) {
+    return guarded("result", encoded(errorText(kServiceFailure)),
+                   [&] { return resultChecked(body, token); });
+}
+
+GameReply GameRequests::exit(std::string_view body, const std::optional<std::string>& token) {
+    return guarded("exit", errorText(kServiceFailure), [&] { return exitChecked(body, token); });
+}
+
+GameReply GameRequests::itemList(std::string_view body, const std::optional<std::string>& token) {
+    return guarded("item list", encoded(errorText(kServiceFailure)),
+                   [&] { return itemListChecked(body, token); });
+}
+
+GameReply GameRequests::itemUse(std::string_view body, const std::optional<std::string>& token) {
+    return guarded("item use", errorText(kServiceFailure),
+                   [&] { return itemUseChecked(body, token); });
+}
+
+template <typename Handler>
+GameReply GameRequests::guarded(const char* request, std::string fallback, Handler&& handler) {
+    try {
+        return handler();
+    } catch (const std::exception& e) {
+        log(std::string(request) + " request failed: " + e.what());
+        return {std::move(fallback), {}};
+    }
+}
+
+void GameRequests::log(const std::string& line) const {
+    if (settings_.log) {
+        settings_.log(line);
+    }
+}
+
+std::string GameRequests::encoded(std::string_view text) const {
+    // Every reply text is the service's own and fits the code page.
+    return Net_Encode(text, settings_.shiftKey).value_or(std::string());
+}
+
+std::optional<std::string> GameRequests::payloadOf(std::string_view body) const {
+    return Payload_FromBody(body, settings_.shiftKey);
+}
+
+std::optional<std::int64_t> GameRequests::sessionAccount(SqlTransaction& tx,
+                                                         const std::optional<std::string>& token,
+                                                         const std::string& name) {
+    if (!token) {
+        return std::nullopt;
+    }
+    const std::vector<SqlRow> rows = tx.run(
+        "SELECT s.account_id FROM sessions s JOIN accounts a ON a.id = s.account_id "
+        "WHERE s.token_hash = $1 AND s.expires_at > $2 AND a.name = $3 AND a.blocked = 0",
+        {SessionToken_Hash(*token), settings_.clock(), name});
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return Sql_Int(rows.front(), 0);
+}
+
+std::string GameRequests::loginReply(SqlTransaction& tx, std::int64_t accountId) {
+    const AccountRow a = *Accounts_FindById(tx, db_.dialect(), accountId, false);
+    const bool contest = Accounts_ContestEntered(tx, accountId, Calendar_Month(settings_.clock()));
+    return settings_.clientBuild + "|" + a.name + "|" + a.sex + "|" + std::to_string(a.avatar) +
+           "|" + flag(contest) + "|" + a.balance + "|" + std::to_string(a.wins) + "|" +
+           std::to_string(a.losses) + "|" + std::to_string(a.draws) + "|" +
+           std::to_string(a.missionWins) + "|" +
+           std::to_string(IndexScore(a.wins, a.losses, a.draws)) + "|" + flag(a.premium) + "|";
+}
+
+GameReply GameRequests::loginChecked(std::string_view body) {
+    const std::optional<std::string> payload = payloadOf(body);
+    const std::optional<LoginPayload> login = payload ? Payload_ParseLogin(*payload) : std::nullopt;
+    if (!login) {
+        return {errorText(kBadLogin) + "0", {}};
+    }
+    const std::int64_t now = settings_.clock();
+    GameReply reply;
+    const AuthResult auth = Authenticate(
+        db_, hasher_, login->name, login->password, now, [&](SqlTransaction& tx, std::int64_t id) {
+            reply.sessionToken = SessionToken_New();
+            tx.run("DELETE FROM sessions WHERE account_id = $1 AND expires_at <= $2", {id, now});
+            tx.run(
+                "INSERT INTO sessions (token_hash, account_id, expires_at) "
+                "VALUES ($1, $2, $3)",
+                {SessionToken_Hash(reply.sessionToken), id, now + kSessionSeconds});
+            reply.body = encoded(loginReply(tx, id));
+        });
+    switch (auth.outcome) {
+        case AuthOutcome::Ok:
+            return reply;
+        case AuthOutcome::UnknownName:
+            return {"N", {}};
+        case AuthOutcome::WrongPassword:
+            return {errorText(Authentication_Message(auth)) + "0", {}};
+        case AuthOutcome::Locked:
+        case AuthOutcome::Blocked:
+            log("login refused for " + login->name + ": " + Authentication_Message(auth));
+            return {errorText(Authentication_Message(auth)) + "1", {}};
+    }
+    return {errorText(kServiceFailure) + "0", {}};
+}
+
+GameReply GameRequests::resultChecked(std::string_view body,
+                                      const std::optional<std::string>& token) {
+    const std::optional<std::string> payload = payloadOf(body);
+    const std::optional<ResultPayload> report =
+        payload ? Payload_ParseResult(*payload) : std::nullopt;
+    if (!report) {
+        return {encoded(errorText(kBadRequest)), {}};
+    }
+    const std::int64_t now = settings_.clock();
+    std::string reply;
+    db_.transact(TxMode::Write, [&](SqlTransaction& tx) {
+        const std::optional<std::int64_t> id = sessionAccount(tx, token, report->name);
+        if (!id) {
+            reply = errorText(kNoSession);
+            return;
+        }
+        const AccountRow account = *Accounts_FindById(tx, db_.dialect(), *id, true);
+        const auto booked = Results_Book(tx, account, *report, now);
+        if (const auto* refused = std::get_if<ResultRefused>(&booked)) {
+            reply = errorText(refused->message);
+            return;
+        }
+        reply = sokReply(std::get<AccountRow>(booked));
+    });
+    if (reply.starts_with("ER")) {
+        log("result of " + report->name + " refused: " + reply);
+    }
+    return {encoded(reply), {}};
+}
+
+GameReply GameRequests::exitChecked(std::string_view body,
+                                    const std::optional<std::string>& token) {
+    const std::optional<std::string> payload = payloadOf(body);
+    const std::optional<ExitPayload> exit = payload ? Payload_ParseExit(*payload) : std::nullopt;
+    if (!exit) {
+        return {errorText(kBadRequest), {}};
+    }
+    std::string reply = "OK";
+    db_.transact(TxMode::Write, [&](SqlTransaction& tx) {
+        const std::optional<std::int64_t> id = sessionAccount(tx, token, exit->name);
+        if (!id) {
+            reply = errorText(kNoSession);
+            return;
+        }
+        reply = "OK";
+        if (exit->newCharacter) {
+            tx.run("UPDATE accounts SET avatar = $2 WHERE id = $1",
+                   {*id, std::int64_t{*exit->newCharacter}});
+        }
+        // The game closes after its exit report: the session ends with it.
+        tx.run("DELETE FROM sessions WHERE token_hash = $1", {SessionToken_Hash(*token)});
+    });
+    return {reply, {}};
+}
+
+GameReply GameRequests::itemListChecked(std::string_view body,
+                                        const std::optional<std::string>& token) {
+    const std::optional<std::string> payload = payloadOf(body);
+    const std::optional<LoginPayload> request =
+        payload ? Payload_ParseLogin(*payload) : std::nullopt;
+    if (!request) {
+        return {encoded(errorText(kBadRequest)), {}};
+    }
+    // The request also carries the password; the session already proves who asks, so the
+    // password is not checked again (that would cost a slow hash per listing).
+    std::string reply;
+    db_.transact(TxMode::Read, [&](SqlTransaction& tx) {
+        const std::optional<std::int64_t> id = sessionAccount(tx, token, request->name);
+        if (!id) {
+            reply = errorText(kNoSession);
+            return;
+        }
+        const auto counts = Accounts_ItemCounts(tx, *id);
+        reply.clear();
+        for (std::int64_t count : counts) {
+            reply += std::to_string(count) + "^";
+        }
+        if (std::all_of(counts.begin(), counts.end(), [](std::int64_t c) { return c == 0; })) {
+            reply = "No";
+        }
+    });
+    return {encoded(reply), {}};
+}
+
+GameReply GameRequests::itemUseChecked(std::string_view body,
+                                       const std::optional<std::string>& token) {
+    const std::optional<std::string> payload = payloadOf(body);
+    const std::optional<ItemUsePayload> use =
+        payload ? Payload_ParseItemUse(*payload) : std::nullopt;
+    if (!use) {
+        return {errorText(kBadRequest), {}};
+    }
+    std::string reply;
+    db_.transact(TxMode::Write, [&](SqlTransaction& tx) {
+        const std::optional<std::int64_t> id = sessionAccount(tx, token, use->name);
+        if (!id) {
+            reply = errorText(kNoSession);
+            return;
+        }
+        reply = ItemUse_Apply(tx, db_.dialect(), *id, *use);
+    });
+    return {reply, {}};
+}
+
+}  // namespace matgo

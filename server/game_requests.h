@@ -1,0 +1,61 @@
+// The five requests of the game (login, result report, exit report, item list, item use): from
+// the request body and session cookie to the reply text. Bad input of any kind gets a defined
+// reply and changes nothing.
+//
+// Replies the game examines as received are plain text: the login's "N" and "ER|message|0/1",
+// the exit's "OK", item use's "Yes", "ER01", "ER02", "ER03". Replies the game decodes first go
+// shifted: the login figures, "SOK|..." and "ER|message|" of the result report, and the item
+// list ("No" or eight counts, or "ER|message|" without a valid session).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "database.h"
+#include "password_hash.h"
+#include "service_settings.h"
+
+namespace matgo {
+
+struct GameReply {
+    std::string body;
+    std::string sessionToken;  // set only by a successful login: hand it over as a cookie
+};
+
+class GameRequests {
+  public:
+    GameRequests(Database& db, PasswordHasher& hasher, const ServiceSettings& settings);
+
+    GameReply login(std::string_view body);
+    // The token is the session cookie's value, when the request carried one.
+    GameReply result(std::string_view body, const std::optional<std::string>& token);
+    GameReply exit(std::string_view body, const std::optional<std::string>& token);
+    GameReply itemList(std::string_view body, const std::optional<std::string>& token);
+    GameReply itemUse(std::string_view body, const std::optional<std::string>& token);
+
+  private:
+    GameReply loginChecked(std::string_view body);
+    GameReply resultChecked(std::string_view body, const std::optional<std::string>& token);
+    GameReply exitChecked(std::string_view body, const std::optional<std::string>& token);
+    GameReply itemListChecked(std::string_view body, const std::optional<std::string>& token);
+    GameReply itemUseChecked(std::string_view body, const std::optional<std::string>& token);
+    // Runs a request; when the store fails, logs why and answers with the fallback.
+    template <typename Handler>
+    GameReply guarded(const char* request, std::string fallback, Handler&& handler);
+    void log(const std::string& line) const;
+
+    std::string encoded(std::string_view text) const;
+    std::optional<std::string> payloadOf(std::string_view body) const;
+    // The account a valid, unexpired session of that name belongs to.
+    std::optional<std::int64_t> sessionAccount(SqlTransaction& tx,
+                                               const std::optional<std::string>& token,
+                                               const std::string& name);
+    std::string loginReply(SqlTransaction& tx, std::int64_t accountId);
+
+    Database& db_;
+    PasswordHasher& hasher_;
+    const ServiceSettings& settings_;
+};
+
+}  // namespace matgo

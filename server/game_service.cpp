@@ -1,0 +1,111 @@
+#include "game_service.h"
+
+#include "html.h"
+#include "session_token.h"
+
+namespace matgo {
+
+namespace {
+
+// The largest request: a capture upload with its form fields.
+constexpr std::size_t kMaxRequestBody = 3 * 1024 * 1024;
+
+ServiceSettings withLog(ServiceSettings settings) {
+    if (!settings.log) {
+        settings.log = [](const std::string&) {};
+    }
+    return settings;
+}
+
+std::optional<std::string> sessionToken(const httplib::Request& request) {
+    return SessionToken_FromCookieHeader(request.get_header_value("Cookie"));
+}
+
+void sendGameReply(httplib::Response& response, const GameReply& reply) {
+    response.set_header("Cache-Control", "no-store");
+    if (!reply.sessionToken.empty()) {
+        response.set_header("Set-Cookie", SessionToken_SetCookie(reply.sessionToken));
+    }
+    response.set_content(reply.body, "text/plain; charset=utf-8");
+}
+
+}  // namespace
+
+GameService::GameService(std::unique_ptr<Database> db, ServiceSettings settings)
+    : db_(std::move(db)),
+      settings_(withLog(std::move(settings))),
+      requests_(*db_, hasher_, settings_),
+      pages_{*db_, hasher_, settings_} {
+    const int threads = std::max(1, settings_.threads);
+    server_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    server_.set_payload_max_length(kMaxRequestBody);
+    registerGameRequests();
+    Pages_RegisterMember(server_, pages_);
+    Pages_RegisterShop(server_, pages_);
+    Pages_RegisterCapture(server_, pages_);
+    Pages_RegisterContest(server_, pages_);
+    Pages_RegisterPanels(server_, pages_);
+    registerErrorPages();
+}
+
+void GameService::registerGameRequests() {
+    server_.Post("/home/sub/chk4.asp", [this](const httplib::Request& q, httplib::Response& r) {
+        sendGameReply(r, requests_.login(q.body));
+    });
+    server_.Post("/home/sub/svp2.asp", [this](const httplib::Request& q, httplib::Response& r) {
+        sendGameReply(r, requests_.result(q.body, sessionToken(q)));
+    });
+    server_.Post("/home/sub/lgo.asp", [this](const httplib::Request& q, httplib::Response& r) {
+        sendGameReply(r, requests_.exit(q.body, sessionToken(q)));
+    });
+    server_.Post("/home/sub/item.asp", [this](const httplib::Request& q, httplib::Response& r) {
+        sendGameReply(r, requests_.itemList(q.body, sessionToken(q)));
+    });
+    server_.Post("/home/sub/itemuse.asp", [this](const httplib::Request& q, httplib::Response& r) {
+        sendGameReply(r, requests_.itemUse(q.body, sessionToken(q)));
+    });
+}
+
+void GameService::registerErrorPages() {
+    server_.set_exception_handler([this](const httplib::Request& request,
+                                         httplib::Response& response, std::exception_ptr failure) {
+        std::string why = "unknown failure";
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            why = e.what();
+        } catch (...) {
+        }
+        settings_.log(request.method + " " + request.path + " failed: " + why);
+        Page_Send(response, Html_Message("벨모라맞고", "잠시후 다시 이용해 주시기 바랍니다", "./"),
+                  500);
+    });
+    server_.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        if (response.body.empty()) {
+            const std::string message =
+                response.status == 404 ? "없는 페이지입니다" : "요청을 처리할 수 없습니다";
+            Page_Send(response, Html_Message("벨모라맞고", message, "./"), response.status);
+        }
+    });
+}
+
+int GameService::bind(const std::string& host, int port) {
+    if (port == 0) {
+        return server_.bind_to_any_port(host);
+    }
+    return server_.bind_to_port(host, port) ? port : -1;
+}
+
+bool GameService::run() {
+    return server_.listen_after_bind();
+}
+
+void GameService::stop() {
+    server_.stop();
+}
+
+bool GameService::isRunning() const {
+    return server_.is_running();
+}
+
+}  // namespace matgo

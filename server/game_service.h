@@ -1,0 +1,46 @@
+// The game service: the five game requests at the paths the game posts to, and the web pages of
+// its address table, served over HTTP on several threads.
+#pragma once
+
+#include <httplib.h>
+
+#include <memory>
+#include <string>
+
+#include "database.h"
+#include "game_requests.h"
+#include "pages.h"
+#include "password_hash.h"
+#include "service_settings.h"
+
+namespace matgo {
+
+class GameService {
+  public:
+    GameService(std::unique_ptr<Database> db, ServiceSettings settings);
+    GameService(const GameService&) = delete;
+    GameService& operator=(const GameService&) = delete;
+
+    // Binds the address; port 0 takes any free port. Returns the port, or -1 when the address
+    // cannot be bound.
+    int bind(const std::string& host, int port);
+    // Serves until stop(); false when it could not serve at all.
+    bool run();
+    void stop();
+    bool isRunning() const;
+
+    Database& database() { return *db_; }
+
+  private:
+    void registerGameRequests();
+    void registerErrorPages();
+
+    std::unique_ptr<Database> db_;
+    ServiceSettings settings_;
+    PasswordHasher hasher_;
+    GameRequests requests_;
+    PageContext pages_;
+    httplib::Server server_;
+};
+
+}  // namespace matgo

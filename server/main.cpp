@@ -1,0 +1,145 @@
+// matgo-server: the game service and its administration commands.
+#include <sodium.h>
+
+#include <csignal>
+#include <ctime>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+#include "admin_commands.h"
+#include "command_line.h"
+#include "game_service.h"
+#include "listen_address.h"
+
+namespace {
+
+using namespace matgo;
+
+constexpr int kAdminConnections = 1;
+
+// The service's log on standard error, one whole line at a time from any thread.
+class LineLog {
+  public:
+    void write(const std::string& line) {
+        const std::time_t now = std::time(nullptr);
+        std::tm parts{};
+        localtime_r(&now, &parts);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &parts);
+        const std::lock_guard lock(writing_);
+        std::cerr << stamp << " " << line << std::endl;
+    }
+
+  private:
+    std::mutex writing_;
+};
+
+std::optional<ServiceSettings> serviceSettings(const CommandLine& line, const ListenAddress& at,
+                                               LineLog& log) {
+    ServiceSettings settings;
+    const std::string key = line.option("--shift-key").value_or("3");
+    const std::string threads = line.option("--threads").value_or("8");
+    if (key.size() != 1 || key[0] < '0' || key[0] > '9') {
+        std::cerr << "--shift-key must be one digit\n";
+        return std::nullopt;
+    }
+    settings.shiftKey = key[0] - '0';
+    settings.threads = std::atoi(threads.c_str());
+    if (settings.threads < 1 || settings.threads > 256) {
+        std::cerr << "--threads must be 1 to 256\n";
+        return std::nullopt;
+    }
+    settings.clientBuild = line.option("--client-build").value_or("107");
+    settings.operatorContact = line.option("--operator-contact").value_or("");
+    settings.publicUrl = line.option("--public-url")
+                             .value_or("http://" + at.host + ":" + std::to_string(at.port) + "/");
+    if (!settings.publicUrl.ends_with('/')) {
+        settings.publicUrl += '/';
+    }
+    settings.log = [&log](const std::string& text) { log.write(text); };
+    return settings;
+}
+
+// Stops the service on SIGINT or SIGTERM. The signals are blocked in every thread and taken by
+// one waiting thread, so no handler runs in the middle of a request.
+std::thread stopOnSignal(GameService& service, const sigset_t& signals, LineLog& log) {
+    return std::thread([&service, &log, signals] {
+        int signal = 0;
+        sigwait(&signals, &signal);
+        log.write("stopping on signal " + std::to_string(signal));
+        service.stop();
+    });
+}
+
+int serve(const CommandLine& line) {
+    const auto at = ListenAddress_Parse(line.option("--listen").value_or(""));
+    const auto spec = line.option("--db");
+    if (!at || !spec) {
+        std::cerr << "serve needs --listen HOST:PORT and --db DB\n" << kUsage;
+        return 2;
+    }
+    LineLog log;
+    auto settings = serviceSettings(line, *at, log);
+    if (!settings) {
+        return 2;
+    }
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    GameService service(Database_Open(*spec, settings->threads), *settings);
+    const int port = service.bind(at->host, at->port);
+    if (port < 0) {
+        std::cerr << "cannot listen on " << at->host << ":" << at->port << "\n";
+        return 1;
+    }
+    log.write("serving on " + at->host + ":" + std::to_string(port) + ", public URL " +
+              settings->publicUrl);
+    std::thread stopper = stopOnSignal(service, signals, log);
+    const bool served = service.run();
+    if (stopper.joinable()) {
+        pthread_kill(stopper.native_handle(), SIGTERM);
+        stopper.join();
+    }
+    return served ? 0 : 1;
+}
+
+int administer(const CommandLine& line) {
+    const auto spec = line.option("--db");
+    if (!spec) {
+        std::cerr << "--db DB is needed\n" << kUsage;
+        return 2;
+    }
+    auto db = Database_Open(*spec, kAdminConnections);
+    PasswordHasher hasher;
+    AdminContext context{*db,       hasher,    std::cin,
+                         std::cout, std::cerr, static_cast<std::int64_t>(std::time(nullptr))};
+    return Admin_Run(context, line);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto line = CommandLine_Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!line) {
+        std::cerr << error << "\n" << kUsage;
+        return 2;
+    }
+    if (line->has("--help") || line->words.empty()) {
+        std::cout << kUsage;
+        return line->has("--help") ? 0 : 2;
+    }
+    if (sodium_init() < 0) {
+        std::cerr << "libsodium cannot be initialised\n";
+        return 1;
+    }
+    try {
+        return line->words[0] == "serve" ? serve(*line) : administer(*line);
+    } catch (const std::exception& e) {
+        std::cerr << "matgo-server: " << e.what() << "\n";
+        return 1;
+    }
+}

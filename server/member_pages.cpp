@@ -1,0 +1,133 @@
+#include "account_rules.h"
+#include "calendar.h"
+#include "html.h"
+#include "money_text.h"
+#include "pages.h"
+#include "scoring/bcals/bcals.h"
+
+namespace matgo {
+
+namespace {
+
+// A balance below what a hand at the lowest stake needs (30 x 100) may be topped up for free,
+// once a day, to the balance a new account starts with.
+constexpr std::string_view kTopUpBelow = "3000";
+
+std::string joinForm() {
+    return Html_Page(
+        "벨모라맞고 회원가입",
+        "<h1>벨모라맞고 무료 회원가입</h1>\n<form method=\"post\">\n"
+        "<p>게임명 <input name=\"name\" maxlength=\"12\" required> "
+        "<span class=\"note\">2자에서 12자, 빈칸과 | ^ 는 쓸 수 없습니다</span></p>\n"
+        "<p>비밀번호 <input name=\"password\" type=\"password\" maxlength=\"64\" required> "
+        "<span class=\"note\">4자 이상</span></p>\n"
+        "<p>비밀번호 확인 <input name=\"password2\" type=\"password\" maxlength=\"64\" "
+        "required></p>\n"
+        "<p>성별 <label><input type=\"radio\" name=\"sex\" value=\"M\" checked>남</label> "
+        "<label><input type=\"radio\" name=\"sex\" value=\"F\">여</label></p>\n"
+        "<p><button type=\"submit\">가입하기</button></p>\n</form>");
+}
+
+std::string joinProblem(const std::string& name, const std::string& password,
+                        const std::string& repeated, const std::string& sex) {
+    if (std::string problem = AccountRules_NameProblem(name); !problem.empty()) {
+        return problem;
+    }
+    if (std::string problem = AccountRules_PasswordProblem(password); !problem.empty()) {
+        return problem;
+    }
+    if (password != repeated) {
+        return "비밀번호 확인이 일치하지 않습니다";
+    }
+    if (sex != "M" && sex != "F") {
+        return "성별을 선택해 주십시요";
+    }
+    return {};
+}
+
+void join(PageContext& context, const httplib::Request& request, httplib::Response& response) {
+    NewAccount account;
+    account.name = Page_FormField(request, "name");
+    const std::string password = Page_FormField(request, "password");
+    account.sex = Page_FormField(request, "sex");
+    const std::string problem =
+        joinProblem(account.name, password, Page_FormField(request, "password2"), account.sex);
+    if (!problem.empty()) {
+        Page_Send(response, Html_Message("회원가입", problem, "join"), 400);
+        return;
+    }
+    account.passwordHash = context.hasher.hash(password);
+    const bool created = Database_Transact(context.db, TxMode::Write, [&](SqlTransaction& tx) {
+        return Accounts_Create(tx, account, context.settings.clock());
+    });
+    if (!created) {
+        Page_Send(response, Html_Message("회원가입", "이미 사용중인 게임명입니다", "join"), 409);
+        return;
+    }
+    context.settings.log("account created on the sign-up page: " + account.name);
+    Page_Send(response, Html_Message("회원가입 완료",
+                                     "가입을 축하합니다!\n게임에서 " + account.name +
+                                         " (으)로 로그인해 주십시요",
+                                     "../"));
+}
+
+std::string lostPage(const ServiceSettings& settings) {
+    std::string body =
+        "<h1>게임명/비밀번호 분실</h1>\n"
+        "<p>비밀번호는 암호화되어 보관되므로 운영자도 알 수 없습니다.<br>\n"
+        "운영자에게 게임명을 알려 주시면 본인 확인 후 새 비밀번호를 정해 드립니다.</p>\n";
+    if (!settings.operatorContact.empty()) {
+        body += "<p>운영자 연락처: " + Html_Escape(settings.operatorContact) + "</p>\n";
+    }
+    body += "<p><a href=\"join\">새로 가입하기</a></p>";
+    return Html_Page("정보분실", body);
+}
+
+std::string topUpForm() {
+    return Html_Page("무료충전",
+                     "<h1>무료충전</h1>\n<p>보유 점수가 3000점 미만이면 하루 한 번 " +
+                         std::string(kNewAccountBalance) +
+                         "점까지 무료로 충전해 드립니다.</p>\n<form method=\"post\">\n" +
+                         Page_CredentialInputs() +
+                         "<p><button type=\"submit\">충전하기</button></p>\n</form>");
+}
+
+std::string topUp(PageContext& context, SqlTransaction& tx, const AccountRow& account) {
+    const std::string today = Calendar_Day(context.settings.clock());
+    if (Money_Compare(account.balance, kTopUpBelow) >= 0) {
+        return "보유 점수가 3000점 이상이면 충전할 수 없습니다";
+    }
+    if (account.lastTopupDay == today) {
+        return "오늘은 이미 무료충전을 받으셨습니다. 내일 다시 이용해 주십시요";
+    }
+    tx.run("UPDATE accounts SET balance = $2, last_topup_day = $3 WHERE id = $1",
+           {account.id, std::string(kNewAccountBalance), today});
+    return "충전되었습니다. 현재 점수: " + Money_UnitText(kNewAccountBalance);
+}
+
+}  // namespace
+
+void Pages_RegisterMember(httplib::Server& server, PageContext& context) {
+    server.Get("/member/join", [](const httplib::Request&, httplib::Response& response) {
+        Page_Send(response, joinForm());
+    });
+    server.Post("/member/join",
+                [&context](const httplib::Request& request, httplib::Response& response) {
+                    join(context, request, response);
+                });
+    server.Get("/member/lost", [&context](const httplib::Request&, httplib::Response& response) {
+        Page_Send(response, lostPage(context.settings));
+    });
+    server.Get("/member/topup", [](const httplib::Request&, httplib::Response& response) {
+        Page_Send(response, topUpForm());
+    });
+    server.Post(
+        "/member/topup", [&context](const httplib::Request& request, httplib::Response& response) {
+            const std::string message = Page_WithAccount(
+                context, request,
+                [&](SqlTransaction& tx, const AccountRow& a) { return topUp(context, tx, a); });
+            Page_Send(response, Html_Message("무료충전", message, "topup"));
+        });
+}
+
+}  // namespace matgo

@@ -1,0 +1,46 @@
+// The web pages of the address table: the sign-up, lost-information, top-up, item shop, closing,
+// capture gallery and contest pages opened in the browser, and the banner, advertisement,
+// ranking, result and news panels the game embeds. Links between pages are relative, so the
+// service works behind a proxy that adds a path prefix.
+#pragma once
+
+#include <httplib.h>
+
+#include <functional>
+#include <string>
+
+#include "accounts.h"
+#include "database.h"
+#include "password_hash.h"
+#include "service_settings.h"
+
+namespace matgo {
+
+struct PageContext {
+    Database& db;
+    PasswordHasher& hasher;
+    const ServiceSettings& settings;
+};
+
+void Pages_RegisterMember(httplib::Server& server, PageContext& context);
+void Pages_RegisterShop(httplib::Server& server, PageContext& context);
+void Pages_RegisterCapture(httplib::Server& server, PageContext& context);
+void Pages_RegisterContest(httplib::Server& server, PageContext& context);
+void Pages_RegisterPanels(httplib::Server& server, PageContext& context);
+
+// A form field of a URL-encoded or multipart form; "" when absent or not UTF-8.
+std::string Page_FormField(const httplib::Request& request, const std::string& key);
+
+// The name and password inputs of a form that acts on an account.
+std::string Page_CredentialInputs();
+
+// Checks the form's "name" and "password" and runs the action on the locked account in the same
+// transaction. Returns the action's message, or why the check failed.
+using AccountAction = std::function<std::string(SqlTransaction&, const AccountRow&)>;
+std::string Page_WithAccount(PageContext& context, const httplib::Request& request,
+                             const AccountAction& action);
+
+// Sends an HTML page.
+void Page_Send(httplib::Response& response, const std::string& html, int status = 200);
+
+}  // namespace matgo

@@ -1,0 +1,24 @@
+// What an operator sets when starting the service. Every default is the value the game expects
+// out of the box; nothing here is a secret.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "calendar.h"
+
+namespace matgo {
+
+struct ServiceSettings {
+    int shiftKey = 3;                 // must equal the game's "ShiftKey" setting
+    std::string publicUrl;            // the base URL the game uses, ending in "/"
+    std::string clientBuild = "107";  // a higher build than the game's makes it update itself
+    std::string operatorContact;      // shown on the lost-information page
+    int threads = 8;                  // request threads, and database connections
+    ServiceClock clock = Calendar_SystemNow;
+    // One line of the service's log (start, refused reports, failures); never passwords, tokens
+    // or request bodies.
+    std::function<void(const std::string&)> log;
+};
+
+}  // namespace matgo

@@ -1,0 +1,194 @@
+#include "sqlite_database.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include "connection_pool.h"
+
+namespace matgo {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 10000;
+constexpr int kAttempts = 5;
+
+class SqliteBusy : public DatabaseError {
+  public:
+    using DatabaseError::DatabaseError;
+};
+
+[[noreturn]] void fail(sqlite3* db, int code, std::string_view what) {
+    const std::string message = std::string(what) + ": " + sqlite3_errmsg(db);
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        throw SqliteBusy(message);
+    }
+    throw DatabaseError(message);
+}
+
+class SqliteConnection {
+  public:
+    explicit SqliteConnection(const std::string& path) {
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+        if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+            const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+            sqlite3_close(db_);
+            throw DatabaseError("cannot open " + path + ": " + message);
+        }
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        execute("PRAGMA journal_mode = WAL");
+        execute("PRAGMA foreign_keys = ON");
+        execute("PRAGMA synchronous = FULL");
+    }
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+    ~SqliteConnection() {
+        for (auto& [sql, statement] : statements_) {
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db_);
+    }
+
+    void execute(const char* sql) {
+        const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) {
+            fail(db_, code, sql);
+        }
+    }
+
+    std::vector<SqlRow> run(std::string_view sql, const std::vector<SqlValue>& values) {
+        sqlite3_stmt* statement = prepared(sql);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        bind(statement, values);
+        std::vector<SqlRow> rows;
+        int code;
+        while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+            rows.push_back(rowOf(statement));
+        }
+        sqlite3_reset(statement);
+        if (code != SQLITE_DONE) {
+            fail(db_, code, sql);
+        }
+        return rows;
+    }
+
+  private:
+    sqlite3_stmt* prepared(std::string_view sql) {
+        auto it = statements_.find(sql);
+        if (it != statements_.end()) {
+            return it->second;
+        }
+        sqlite3_stmt* statement = nullptr;
+        const int code =
+            sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
+        if (code != SQLITE_OK) {
+            fail(db_, code, sql);
+        }
+        statements_.emplace(std::string(sql), statement);
+        return statement;
+    }
+
+    void bind(sqlite3_stmt* statement, const std::vector<SqlValue>& values) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const std::string name = "$" + std::to_string(i + 1);
+            const int index = sqlite3_bind_parameter_index(statement, name.c_str());
+            if (index == 0) {
+                continue;
+            }
+            int code;
+            if (const auto* number = std::get_if<std::int64_t>(&values[i])) {
+                code = sqlite3_bind_int64(statement, index, *number);
+            } else {
+                const std::string& text = std::get<std::string>(values[i]);
+                code = sqlite3_bind_text(statement, index, text.data(),
+                                         static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            }
+            if (code != SQLITE_OK) {
+                fail(db_, code, "bind");
+            }
+        }
+    }
+
+    static SqlRow rowOf(sqlite3_stmt* statement) {
+        SqlRow row;
+        const int columns = sqlite3_column_count(statement);
+        for (int c = 0; c < columns; ++c) {
+            if (sqlite3_column_type(statement, c) == SQLITE_NULL) {
+                row.emplace_back();
+                continue;
+            }
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+            row.emplace_back(std::string(text, sqlite3_column_bytes(statement, c)));
+        }
+        return row;
+    }
+
+    sqlite3* db_ = nullptr;
+    std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
+};
+
+class SqliteTransaction : public SqlTransaction {
+  public:
+    explicit SqliteTransaction(SqliteConnection& connection) : connection_(connection) {}
+    using SqlTransaction::run;
+    std::vector<SqlRow> run(std::string_view sql, const std::vector<SqlValue>& values) override {
+        return connection_.run(sql, values);
+    }
+
+  private:
+    SqliteConnection& connection_;
+};
+
+class SqliteDatabase : public Database {
+  public:
+    SqliteDatabase(std::string path, int connections)
+        : pool_([path] { return std::make_unique<SqliteConnection>(path); }, connections) {}
+
+    SqlDialect dialect() const override { return SqlDialect::Sqlite; }
+
+    void transact(TxMode mode, const std::function<void(SqlTransaction&)>& work) override {
+        for (int attempt = 1;; ++attempt) {
+            try {
+                attemptOnce(mode, work);
+                return;
+            } catch (const SqliteBusy&) {
+                if (attempt == kAttempts) {
+                    throw;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10 * attempt));
+            }
+        }
+    }
+
+  private:
+    void attemptOnce(TxMode mode, const std::function<void(SqlTransaction&)>& work) {
+        auto connection = pool_.borrow();
+        // A write begins with the write lock so that its reads cannot go stale before it writes.
+        connection->execute(mode == TxMode::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+        try {
+            SqliteTransaction tx(*connection);
+            work(tx);
+            connection->execute("COMMIT");
+        } catch (...) {
+            try {
+                connection->execute("ROLLBACK");
+            } catch (const DatabaseError&) {
+                connection.markBroken();
+            }
+            throw;
+        }
+    }
+
+    ConnectionPool<SqliteConnection> pool_;
+};
+
+}  // namespace
+
+std::unique_ptr<Database> SqliteDatabase_Open(const std::string& path, int connections) {
+    return std::make_unique<SqliteDatabase>(path, connections);
+}
+
+}  // namespace matgo

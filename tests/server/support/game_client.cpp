@@ -1,0 +1,52 @@
+#include "support/game_client.h"
+
+#include "online/wire_codec.h"
+
+namespace matgo::test {
+
+GameClient::GameClient(const RunningService& service)
+    : client_(service.client()), shiftKey_(service.settings().shiftKey) {}
+
+std::string GameClient::postBody(const std::string& path, const std::string& body) {
+    httplib::Headers headers;
+    if (!cookie_.empty()) {
+        headers.emplace("Cookie", cookie_);
+    }
+    const httplib::Result result =
+        client_->Post(path, headers, body, "application/x-www-form-urlencoded");
+    if (!result) {
+        status_ = 0;
+        return {};
+    }
+    status_ = result->status;
+    const std::string setCookie = result->get_header_value("Set-Cookie");
+    if (!setCookie.empty()) {
+        cookie_ = setCookie.substr(0, setCookie.find(';'));
+    }
+    return result->body;
+}
+
+std::string GameClient::post(const std::string& path, const std::string& payload) {
+    return postBody(path, "sdata=" + Net_Encode(payload, shiftKey_).value());
+}
+
+std::string GameClient::postDecoded(const std::string& path, const std::string& payload) {
+    const std::string reply = post(path, payload);
+    return Net_Decode(reply, shiftKey_).value_or("(undecodable) " + reply);
+}
+
+std::string GameClient::login(const std::string& name, const std::string& password) {
+    const std::string reply = post(kLoginPath, name + "|" + password + "|001|");
+    if (reply == "N" || reply.starts_with("ER")) {
+        return reply;
+    }
+    return Net_Decode(reply, shiftKey_).value_or("(undecodable) " + reply);
+}
+
+std::string GameClient::report(const std::string& name, const std::string& outcome,
+                               const std::string& amount, const std::string& mission) {
+    return postDecoded(kResultPath,
+                       "001|" + name + "|" + outcome + "|" + amount + "|" + mission + "|");
+}
+
+}  // namespace matgo::test

@@ -1,0 +1,43 @@
+// The game's side of the wire, for the service tests: payloads shifted and posted as the game
+// posts them, the session cookie kept from the login.
+#pragma once
+
+#include <string>
+
+#include "support/running_service.h"
+
+namespace matgo::test {
+
+inline constexpr const char* kLoginPath = "/home/sub/chk4.asp";
+inline constexpr const char* kResultPath = "/home/sub/svp2.asp";
+inline constexpr const char* kExitPath = "/home/sub/lgo.asp";
+inline constexpr const char* kItemListPath = "/home/sub/item.asp";
+inline constexpr const char* kItemUsePath = "/home/sub/itemuse.asp";
+
+class GameClient {
+  public:
+    explicit GameClient(const RunningService& service);
+
+    // The reply as received ("" when nothing came back); status() is its HTTP status.
+    std::string postBody(const std::string& path, const std::string& body);
+    std::string post(const std::string& path, const std::string& payload);
+    // The reply decoded with the service's key.
+    std::string postDecoded(const std::string& path, const std::string& payload);
+
+    // Posts the login; a successful one keeps the session cookie.
+    std::string login(const std::string& name, const std::string& password);
+    std::string report(const std::string& name, const std::string& outcome,
+                       const std::string& amount, const std::string& mission = "0");
+
+    int status() const { return status_; }
+    const std::string& cookie() const { return cookie_; }
+    void setCookie(std::string cookie) { cookie_ = std::move(cookie); }
+
+  private:
+    std::unique_ptr<httplib::Client> client_;
+    int shiftKey_;
+    std::string cookie_;
+    int status_ = 0;
+};
+
+}  // namespace matgo::test
