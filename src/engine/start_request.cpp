@@ -3,6 +3,7 @@
 #include "engine/hand_start.h"
 #include "engine/turn.h"
 #include "engine/wait_and_players.h"
+#include "online/web_channel.h"
 #include "opponent/chat_notice.h"
 #include "opponent/computer_decisions.h"
 #include "opponent/side_panel.h"
@@ -54,7 +55,7 @@ void RefuseShortBalance(Game& game) {
     ShowShortBalance(game, ShortBalanceHead(game) +
                                "\r\n홈페이지에서 무료충전을 하시고 이용해 주십시요\r\n\r\n"
                                "지금 충전페이지로 이동하겠습니다");
-    game.platform.shell.open(game.Urls.url(kTopUpPage));
+    Shell_Open(game, game.Urls.url(kTopUpPage));
     game.window.Loaded = false;
     game.events->windowClosing();
 }
