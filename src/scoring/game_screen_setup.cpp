@@ -1,5 +1,6 @@
 #include "engine/hand_start.h"
 #include "media/play_sound.h"
+#include "online/web_channel.h"
 #include "opponent/chat_notice.h"
 #include "opponent/side_panel.h"
 #include "scoring/mission_play.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kCyan = 0xFFFF00;
 constexpr Colour kPink = 0xFF80FF;
+constexpr std::string_view kContestPage = "redir.asp?no=9";
 
 void notice(Game& game, const std::string& text, Colour colour) {
     채팅_알림(game, "frmGame", text, colour, false);
@@ -50,7 +52,7 @@ void offerContest(Game& game) {
     question.buttons = MessageButtons::YesNo;
     question.icon = MessageIcon::Question;
     if (game.platform.dialogs.messageBox(question) == MessageAnswer::Yes) {
-        // Opening the contest page comes with the game's web pages.
+        Web_OpenPost(game, game.Urls.url(kContestPage));
         game.platform.loop.processEvents();
     }
 }
