@@ -5,6 +5,8 @@
 #include "engine/hand_start.h"
 #include "engine/wait_and_players.h"
 #include "media/play_sound.h"
+#include "online/game_exit.h"
+#include "online/items.h"
 #include "opponent/board_drawing.h"
 #include "opponent/side_panel.h"
 
@@ -77,7 +79,7 @@ void startButton(Game& game, int phase) {
     }
     Board_Repaint(game, kStartButton.at);
     game.window.픽쳐_게임판.canvas->refresh();
-    // An open item window is closed here once the item window exists.
+    frmItem_Unload(game);
     진행_게임시작하기(game);
 }
 
@@ -155,12 +157,12 @@ void Board_OpenOptions(Game& /*game*/) {
     // Opens the options window (later work).
 }
 
-void Board_ConfirmExit(Game& /*game*/) {
-    // Opens the exit confirmation window (later work).
+void Board_ConfirmExit(Game& game) {
+    Exit_Confirm(game);
 }
 
-void Board_OpenItems(Game& /*game*/) {
-    // Opens the item window (later work).
+void Board_OpenItems(Game& game) {
+    Item_ButtonAction(game);
 }
 
 }  // namespace matgo
