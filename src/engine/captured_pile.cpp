@@ -169,10 +169,6 @@ void transferPi(Game& game, int receiver, int cards) {
     }
 }
 
-int facePictureNumber(int card) {
-    return card < kFirstBonusCard ? card + 1 : card + 4;
-}
-
 // The bonus for a ppeok on the first turn: the stake times the multiplier, at most what the
 // opponent holds.
 std::string firstPpeokAmount(const Game& game, int opponent) {
@@ -344,8 +340,7 @@ void 진행_뻑수올리기(Game& game, int player, std::string_view stackList) 
         if (month >= 1 && month <= 12) {
             game.PpeokOwner[static_cast<std::size_t>(month)] = static_cast<std::int16_t>(player);
         }
-        CardImage(game, card).Picture =
-            ImageListOverlay("임리_화투", facePictureNumber(card), mark);
+        CardImage(game, card).Picture = Card_OverlayPicture(card, mark);
     }
     if (maker.PpeokCount == 1 && maker.TurnCount == 1) {
         const int opponent = OtherPlayer(player);

@@ -38,10 +38,6 @@ constexpr int kMixSecondFrameLeft = 135;
 constexpr Point kMixSpriteAt{208, 215};
 constexpr int kMixFrames = 7;
 
-std::string cardBack() {
-    return ImageListPicture("임리_화투", 49);
-}
-
 bool handStopped(const Game& game) {
     return game.GameInfo.HandState == "F";
 }
@@ -339,7 +335,7 @@ void resetCards(Game& game) {
         image.Height = kCardHeight;
         image.Visible = false;
         image.Tag = card == kSeptemberAnimal ? "T" : "";
-        image.Picture = cardBack();
+        image.Picture = kCardBackPicture;
         Card_Place(game, card, kStockLeft, kStockTop, false);
     }
     CardAt(game, kSeptemberAnimal).Kind = Yeol;
