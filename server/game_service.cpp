@@ -1,5 +1,7 @@
 #include "game_service.h"
 
+#include <sys/socket.h>
+
 #include "html.h"
 #include "session_token.h"
 
@@ -9,6 +11,9 @@ namespace {
 
 // The largest request: a capture upload with its form fields.
 constexpr std::size_t kMaxRequestBody = 3 * 1024 * 1024;
+// Connections waiting to be accepted. The HTTP library listens with a queue of 5, which drops
+// connections as soon as a few dozen clients arrive together.
+constexpr int kListenBacklog = 1024;
 
 ServiceSettings withLog(ServiceSettings settings) {
     if (!settings.log) {
@@ -46,6 +51,17 @@ GameService::GameService(std::unique_ptr<Database> db, ServiceSettings settings)
     Pages_RegisterContest(server_, pages_);
     Pages_RegisterPanels(server_, pages_);
     registerErrorPages();
+    configureListenSocket();
+}
+
+void GameService::configureListenSocket() {
+    // Only SO_REUSEADDR (a restart can bind at once), not the library's SO_REUSEPORT, which
+    // would let a second service share the port unnoticed.
+    server_.set_socket_options([this](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket_ = socket;
+    });
 }
 
 void GameService::registerGameRequests() {
@@ -90,10 +106,13 @@ void GameService::registerErrorPages() {
 }
 
 int GameService::bind(const std::string& host, int port) {
-    if (port == 0) {
-        return server_.bind_to_any_port(host);
+    const int bound =
+        port == 0 ? server_.bind_to_any_port(host) : (server_.bind_to_port(host, port) ? port : -1);
+    // Listening again on a listening socket only changes the length of its queue.
+    if (bound >= 0 && ::listen(listenSocket_, kListenBacklog) != 0) {
+        return -1;
     }
-    return server_.bind_to_port(host, port) ? port : -1;
+    return bound;
 }
 
 bool GameService::run() {

@@ -34,6 +34,7 @@ class GameService {
   private:
     void registerGameRequests();
     void registerErrorPages();
+    void configureListenSocket();
 
     std::unique_ptr<Database> db_;
     ServiceSettings settings_;
@@ -41,6 +42,7 @@ class GameService {
     GameRequests requests_;
     PageContext pages_;
     httplib::Server server_;
+    int listenSocket_ = -1;
 };
 
 }  // namespace matgo

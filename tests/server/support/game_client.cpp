@@ -16,7 +16,7 @@ std::string GameClient::postBody(const std::string& path, const std::string& bod
         client_->Post(path, headers, body, "application/x-www-form-urlencoded");
     if (!result) {
         status_ = 0;
-        return {};
+        return "(no answer: " + httplib::to_string(result.error()) + ")";
     }
     status_ = result->status;
     const std::string setCookie = result->get_header_value("Set-Cookie");
@@ -32,6 +32,9 @@ std::string GameClient::post(const std::string& path, const std::string& payload
 
 std::string GameClient::postDecoded(const std::string& path, const std::string& payload) {
     const std::string reply = post(path, payload);
+    if (status_ == 0) {
+        return reply;
+    }
     return Net_Decode(reply, shiftKey_).value_or("(undecodable) " + reply);
 }
 

@@ -18,7 +18,8 @@ class GameClient {
   public:
     explicit GameClient(const RunningService& service);
 
-    // The reply as received ("" when nothing came back); status() is its HTTP status.
+    // The reply as received; status() is its HTTP status, 0 when nothing came back (the reply
+    // then says why).
     std::string postBody(const std::string& path, const std::string& body);
     std::string post(const std::string& path, const std::string& payload);
     // The reply decoded with the service's key.

@@ -18,7 +18,9 @@ namespace matgo::test {
 enum class Backend { Sqlite, Postgres };
 
 std::string BackendName(Backend backend);
-inline void PrintTo(Backend backend, std::ostream* out) { *out << BackendName(backend); }
+inline void PrintTo(Backend backend, std::ostream* out) {
+    *out << BackendName(backend);
+}
 
 class RunningService {
   public:
