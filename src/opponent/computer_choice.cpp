@@ -40,8 +40,9 @@ bool isUser(const Game& game, int player) {
     return game.Players[static_cast<std::size_t>(player)].Name == game.Account.Name;
 }
 
-bool computerHasPlaceholder(const Game& game) {
-    for (const PictureControl& placeholder : game.window.폭탄패1) {
+bool hasPlaceholder(const Game& game, int player) {
+    const auto& placeholders = player == kUser ? game.window.폭탄패 : game.window.폭탄패1;
+    for (const PictureControl& placeholder : placeholders) {
         if (!placeholder.Tag.empty() && placeholder.Tag != "101") {
             return true;
         }
@@ -95,7 +96,10 @@ int Robot_ChooseCard(const Game& game, int player) {
         const int card = lowestHandCard(game, player);
         return card != -1 ? card : Check_BonusInHand(game, player);
     }
+    return Robot_ChooseCardByRules(game, player);
+}
 
+int Robot_ChooseCardByRules(const Game& game, int player) {
     const int doublePi = firstInHand(game, player, Check_FloorDoublePi);
     const int gwang = firstInHand(game, player, Check_FloorGwang);
     const int yeol = firstInHand(game, player, Check_FloorYeol);
@@ -112,7 +116,7 @@ int Robot_ChooseCard(const Game& game, int player) {
             return candidate;
         }
     }
-    if (computerHasPlaceholder(game)) {
+    if (hasPlaceholder(game, player)) {
         return -1;
     }
     // An empty hand with no placeholder left also answers -1: there is no card to name.

@@ -9,6 +9,8 @@ namespace matgo {
 
 // A card number, or -1 when a bomb placeholder is to be played instead.
 int Robot_ChooseCard(const Game& game, int player);
+// The computer's priority rule for any player, whoever it is (a robot playing the user's side).
+int Robot_ChooseCardByRules(const Game& game, int player);
 bool Check_MatchesFloor(const Game& game, int card);
 int Check_FloorGwang(const Game& game, int card);
 int Check_FloorYeol(const Game& game, int card);

@@ -15,13 +15,13 @@ std::vector<TextRun> ChatBox::runs() const {
     return result;
 }
 
-int ChatBox::lineCount() const {
-    int lines = 1;
-    for (std::size_t at = text_.find("\r\n"); at != std::string::npos;
-         at = text_.find("\r\n", at + 2)) {
-        ++lines;
+int ChatBox::countBreaks(std::string_view text) {
+    int breaks = 0;
+    for (auto at = text.find("\r\n"); at != std::string_view::npos;
+         at = text.find("\r\n", at + 2)) {
+        ++breaks;
     }
-    return lines;
+    return breaks;
 }
 
 std::size_t ChatBox::characterStart(std::size_t offset) const {
@@ -51,9 +51,16 @@ void ChatBox::setSelectionFormat(TextFormat format) {
 }
 
 void ChatBox::replaceSelection(std::string_view text) {
+    // A break may straddle either edge of the selection: count the breaks of the whole
+    // neighbourhood before and after.
+    const std::size_t from = selectionStart_ > 0 ? selectionStart_ - 1 : 0;
+    const std::size_t to = std::min(text_.size(), selectionStart_ + selectionLength_ + 1);
+    breaks_ -= countBreaks(std::string_view(text_).substr(from, to - from));
     const auto start = static_cast<std::ptrdiff_t>(selectionStart_);
     const auto end = static_cast<std::ptrdiff_t>(selectionStart_ + selectionLength_);
     text_.replace(selectionStart_, selectionLength_, text);
+    breaks_ += countBreaks(
+        std::string_view(text_).substr(from, to - from - selectionLength_ + text.size()));
     formats_.erase(formats_.begin() + start, formats_.begin() + end);
     formats_.insert(formats_.begin() + start, text.size(), typing_);
     selectionStart_ += text.size();
@@ -63,6 +70,7 @@ void ChatBox::replaceSelection(std::string_view text) {
 
 void ChatBox::setText(std::string_view text) {
     text_.assign(text);
+    breaks_ = countBreaks(text_);
     formats_.assign(text.size(), typing_);
     selectEnd();
     ++revision_;

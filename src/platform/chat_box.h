@@ -32,7 +32,7 @@ class ChatBox {
     std::size_t selectionStart() const { return selectionStart_; }
     std::size_t selectionLength() const { return selectionLength_; }
     // Hard lines: the number of CR LF pairs plus one.
-    int lineCount() const;
+    int lineCount() const { return breaks_ + 1; }
     // Changes whenever the text or its formats change, so a renderer can skip unchanged boxes.
     std::uint64_t revision() const { return revision_; }
 
@@ -48,12 +48,14 @@ class ChatBox {
 
   private:
     std::size_t characterStart(std::size_t offset) const;
+    static int countBreaks(std::string_view text);
 
     std::string text_;
     std::vector<TextFormat> formats_;  // one per byte of text_
     std::size_t selectionStart_ = 0;
     std::size_t selectionLength_ = 0;
     TextFormat typing_;
+    int breaks_ = 0;  // CR LF pairs in text_, kept as the text changes
     std::uint64_t revision_ = 0;
 };
 

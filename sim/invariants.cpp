@@ -1,0 +1,143 @@
+#include "sim/invariants.h"
+
+#include <array>
+
+#include "scoring/bcals/bcals.h"
+
+namespace matgo::sim {
+
+namespace {
+
+using Places = std::array<int, kCardTableSize>;
+
+std::string cardText(int card) {
+    return "card " + std::to_string(card);
+}
+
+void countStock(const Game& game, Places& seen, std::vector<std::string>& faults) {
+    for (int i = 0; i < game.GameInfo.CardCount; ++i) {
+        const int card = game.Stock[static_cast<std::size_t>(i)];
+        if (card < 0) {
+            continue;
+        }
+        ++seen[static_cast<std::size_t>(card)];
+        if (game.Cards[static_cast<std::size_t>(card)].Location != InStock) {
+            faults.push_back(cardText(card) + " is in the stock table but not located there");
+        }
+    }
+}
+
+void countHands(const Game& game, Places& seen) {
+    for (int player = 0; player < kPlayers; ++player) {
+        const auto& hand = game.Boards[static_cast<std::size_t>(
+                                           game.Players[static_cast<std::size_t>(player)].IsUser)]
+                               .Hand;
+        // A card played this turn keeps its old slot until the hand is laid out again, so the
+        // slots count only for the cards that are still in the hand.
+        for (const auto card : hand) {
+            if (card >= 0 && game.Cards[static_cast<std::size_t>(card)].Location == player) {
+                ++seen[static_cast<std::size_t>(card)];
+            }
+        }
+    }
+}
+
+void countPiles(const Game& game, Places& seen, std::vector<std::string>& faults) {
+    for (int player = 0; player < kPlayers; ++player) {
+        const PlayerBoard& board = game.Boards[static_cast<std::size_t>(
+            game.Players[static_cast<std::size_t>(player)].IsUser)];
+        for (int kind = Gwang; kind <= Pi; ++kind) {
+            const auto& row = board.CapturedPile[static_cast<std::size_t>(kind)];
+            const int count = board.PileCount[static_cast<std::size_t>(kind)];
+            for (int entry = 0; entry < kPileRowCapacity; ++entry) {
+                const int card = row[static_cast<std::size_t>(entry)];
+                if (entry >= count) {
+                    if (card >= 0) {
+                        faults.push_back(cardText(card) + " lies beyond the count of its pile row");
+                    }
+                    continue;
+                }
+                if (card < 0) {
+                    faults.push_back("a hole in pile row " + std::to_string(kind) + " of player " +
+                                     std::to_string(player));
+                    continue;
+                }
+                ++seen[static_cast<std::size_t>(card)];
+                const CardInfo& info = game.Cards[static_cast<std::size_t>(card)];
+                if (info.Location != 10 + player || info.Kind != kind) {
+                    faults.push_back(cardText(card) + " is in pile row " + std::to_string(kind) +
+                                     " of player " + std::to_string(player) +
+                                     " but its location or kind disagrees");
+                }
+            }
+        }
+    }
+}
+
+void checkFloor(const Game& game, Places& seen, std::vector<std::string>& faults) {
+    for (int card = 0; card < game.GameInfo.CardCount; ++card) {
+        const CardInfo& info = game.Cards[static_cast<std::size_t>(card)];
+        if (info.Location != OnFloor) {
+            continue;
+        }
+        ++seen[static_cast<std::size_t>(card)];
+        if (info.Slot < 0 || info.Slot >= kFloorSlots ||
+            game.FloorSlots[static_cast<std::size_t>(info.Slot)].Occupied != 1) {
+            faults.push_back(cardText(card) + " is on the floor outside an occupied slot");
+        }
+    }
+}
+
+}  // namespace
+
+HandBaseline Baseline_Take(const Game& game) {
+    const PlayerState& user = game.Players[kUser];
+    return {user.Money, "1000000", user.Wins, user.Losses, user.Draws};
+}
+
+std::vector<std::string> CheckCardPlaces(const Game& game) {
+    std::vector<std::string> faults;
+    Places seen{};
+    countStock(game, seen, faults);
+    countHands(game, seen);
+    countPiles(game, seen, faults);
+    checkFloor(game, seen, faults);
+    for (int card = 0; card < kCardTableSize; ++card) {
+        const int expected = card < game.GameInfo.CardCount ? 1 : 0;
+        if (seen[static_cast<std::size_t>(card)] != expected) {
+            faults.push_back(cardText(card) + " is in " +
+                             std::to_string(seen[static_cast<std::size_t>(card)]) +
+                             " places instead of " + std::to_string(expected));
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> CheckMoneyAndCounters(const Game& game, const HandBaseline& before) {
+    std::vector<std::string> faults;
+    const PlayerState& user = game.Players[kUser];
+    const PlayerState& computer = game.Players[kComputer];
+    const std::string userGain = BCals_Subtract(user.Money, before.userMoney);
+    const std::string computerGain = BCals_Subtract(computer.Money, before.computerMoney);
+    if (BCals_Add(userGain, computerGain) != "0") {
+        faults.push_back("money was not conserved: the user gained " + userGain +
+                         ", the computer " + computerGain);
+    }
+    for (const PlayerState* player : {&user, &computer}) {
+        if (!player->Money.empty() && player->Money.front() == '-') {
+            faults.push_back(player->Name + " has a negative balance " + player->Money);
+        }
+    }
+    const std::string wins = BCals_Subtract(user.Wins, before.userWins);
+    const std::string losses = BCals_Subtract(user.Losses, before.userLosses);
+    const std::string draws = BCals_Subtract(user.Draws, before.userDraws);
+    const std::string moved = wins + losses + draws;
+    const std::string computerMoved = computer.Losses + computer.Wins + computer.Draws;
+    if ((moved != "100" && moved != "010" && moved != "001") || moved != computerMoved) {
+        faults.push_back("the record counters moved by user W/L/D " + moved + ", computer L/W/D " +
+                         computerMoved);
+    }
+    return faults;
+}
+
+}  // namespace matgo::sim

@@ -1,0 +1,131 @@
+#include "sim/options.h"
+
+#include <charconv>
+
+namespace matgo::sim {
+
+namespace {
+
+template <typename Number>
+bool parseNumber(const std::string& text, Number& value, Number low, Number high) {
+    Number parsed{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc() || end != text.data() + text.size() || parsed < low || parsed > high) {
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+bool isStake(const std::string& text) {
+    return text == "100" || text == "200" || text == "300" || text == "400" || text == "500";
+}
+
+struct Parser {
+    const std::vector<std::string>& arguments;
+    std::size_t at = 0;
+    Options options;
+    std::string error;
+
+    bool fail(std::string message) {
+        error = std::move(message);
+        return false;
+    }
+
+    bool value(const std::string& flag, std::string& out) {
+        if (at + 1 >= arguments.size()) {
+            return fail(flag + " needs a value");
+        }
+        out = arguments[++at];
+        return true;
+    }
+
+    bool number(const std::string& flag, auto& out, auto low, auto high) {
+        std::string text;
+        if (!value(flag, text)) {
+            return false;
+        }
+        if (!parseNumber(text, out, low, high)) {
+            return fail(flag + " takes a whole number from " + std::to_string(low) + " to " +
+                        std::to_string(high) + ", not \"" + text + "\"");
+        }
+        return true;
+    }
+
+    bool one() {
+        const std::string& flag = arguments[at];
+        std::string text;
+        if (flag == "--hands")
+            return number(flag, options.hands, std::uint64_t{1}, std::uint64_t{1'000'000'000});
+        if (flag == "--seed")
+            return number(flag, options.seed, std::uint64_t{0}, UINT64_MAX);
+        if (flag == "--threads")
+            return number(flag, options.threads, 1, 256);
+        if (flag == "--service-pi")
+            return number(flag, options.servicePi, 1, 5);
+        if (flag == "--mission")
+            return number(flag, options.mission, 0, 14);
+        if (flag == "--json")
+            return options.json = true;
+        if (flag == "--trace")
+            return options.trace = true;
+        if (flag == "--stake") {
+            if (!value(flag, text))
+                return false;
+            if (!isStake(text))
+                return fail("--stake takes 100, 200, 300, 400 or 500, not \"" + text + "\"");
+            options.stake = text;
+            return true;
+        }
+        if (flag == "--user") {
+            if (!value(flag, text))
+                return false;
+            if (text != "timeout" && text != "robot")
+                return fail("--user takes timeout or robot, not \"" + text + "\"");
+            options.user = text == "robot" ? UserMode::Robot : UserMode::Timeout;
+            return true;
+        }
+        if (flag == "--first") {
+            if (!value(flag, text))
+                return false;
+            if (text != "user" && text != "computer")
+                return fail("--first takes user or computer, not \"" + text + "\"");
+            options.computerFirst = text == "computer";
+            return true;
+        }
+        if (flag == "--deal") {
+            if (!value(flag, text))
+                return false;
+            options.deal = text;
+            return true;
+        }
+        return fail("unknown argument \"" + flag + "\"");
+    }
+};
+
+}  // namespace
+
+ParseResult ParseOptions(const std::vector<std::string>& arguments) {
+    Parser parser{arguments, 0, {}, {}};
+    for (; parser.at < arguments.size(); ++parser.at) {
+        if (!parser.one()) {
+            return {std::nullopt, parser.error};
+        }
+    }
+    if (parser.options.deal && !parser.options.trace) {
+        return {std::nullopt, "--deal plays one traced hand: add --trace"};
+    }
+    if (parser.options.trace && !parser.options.deal) {
+        return {std::nullopt, "--trace needs --deal ORDER"};
+    }
+    return {parser.options, {}};
+}
+
+std::string Usage() {
+    return "usage: matgo-sim --hands N --seed S [--threads T] [--service-pi K] [--stake X]\n"
+           "                 [--user timeout|robot] [--json]\n"
+           "       matgo-sim --deal ORDER [--first user|computer] [--mission K] [--service-pi K]\n"
+           "                 [--stake X] [--user timeout|robot] --trace\n";
+}
+
+}  // namespace matgo::sim

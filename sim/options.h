@@ -1,0 +1,40 @@
+// The command line of matgo-sim: either many seeded hands with a summary, or one hand from a given
+// deal order with a trace of every event.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace matgo::sim {
+
+enum class UserMode { Timeout, Robot };
+
+struct Options {
+    std::uint64_t hands = 1000;
+    std::uint64_t seed = 1;
+    int threads = 1;
+    int servicePi = 1;
+    std::string stake = "100";
+    UserMode user = UserMode::Timeout;
+    bool json = false;
+    // Hands per session (a fresh sign-in); fixed on the command line, smaller in tests.
+    std::uint64_t sessionHands = 1000;
+
+    // One traced hand from a deal order.
+    std::optional<std::string> deal;
+    bool computerFirst = true;
+    int mission = -1;
+    bool trace = false;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // set when options is empty
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& arguments);
+std::string Usage();
+
+}  // namespace matgo::sim

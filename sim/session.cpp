@@ -1,0 +1,176 @@
+#include "sim/session.h"
+
+#include "engine/floor_and_hand.h"
+#include "engine/hand_start.h"
+#include "engine/turn.h"
+#include "engine/wait_and_players.h"
+#include "online/login_store.h"
+#include "opponent/computer_choice.h"
+#include "opponent/computer_decisions.h"
+#include "opponent/player_input.h"
+#include "scoring/mission_play.h"
+#include "shell/settings_scope.h"
+#include "shell/start_tables.h"
+
+namespace matgo::sim {
+
+namespace {
+
+constexpr const char* kStartingBalance = "100000";
+
+LoginFields simulatedAccount() {
+    LoginFields fields = Login_OfflineFields();
+    fields[0] = "107";
+    fields[1] = kSimulatedUser;
+    fields[2] = "M";
+    fields[4] = "T";  // contest entrant: missions without limit
+    fields[5] = kStartingBalance;
+    fields[11] = "T";  // premium member: the bonus-card count is honoured
+    return fields;
+}
+
+bool userGoes(const Game& game) {
+    const PlayerState& computer = game.Players[kComputer];
+    return computer.GwangPoints + computer.PiPoints <= 1;
+}
+
+int firstAvailablePlaceholder(const Game& game) {
+    for (int i = 0; i < kPlaceholders; ++i) {
+        const std::string& tag = game.window.폭탄패[static_cast<std::size_t>(i)].Tag;
+        if (!tag.empty() && tag != "101") {
+            return i;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+Session::Session(const SessionConfig& config, GameEvents* trace)
+    : config_(config),
+      platform_(config.seed, false),
+      game_(platform_.services()),
+      listener_(trace) {
+    platform_.files.setEveryFileExists(true);
+    game_.events = &listener_;
+    Start_FillTables(game_);
+    GameWindow_ConnectTimers(game_);
+    platform_.settings.write(kSettingsApplication, kSettingsSection, "SvcNum",
+                             std::to_string(config.servicePi));
+    Login_Store(game_, simulatedAccount(), kSimulatedUser, "");
+}
+
+void Session::prepareHand() {
+    game_.StakePerPoint = config_.stake;
+    game_.GameInfo.ServicePiCount = static_cast<std::int16_t>(config_.servicePi);
+    if (Money_IsShort(game_)) {
+        game_.Account.Balance = kStartingBalance;
+        game_.Players[kUser].Money = kStartingBalance;
+        ++listener_.tally().refills;
+    }
+}
+
+void Session::start(const std::optional<HandScript>& script) {
+    if (!script) {
+        진행_게임시작하기(game_);
+        return;
+    }
+    // A laid-out hand skips the shuffle: the same steps as the start button after it.
+    GameInfoRecord& info = game_.GameInfo;
+    info.FirstPlayerName = script->computerFirst ? std::string() : game_.Account.Name;
+    게임_시작(game_, 48 + info.ServicePiCount, script->dealOrder, info.FirstPlayerName);
+    게임_미션(game_, script->mission >= 0 ? script->mission : Mission_Draw(game_));
+    게임_차례(game_, info.FirstPlayerName);
+}
+
+bool Session::userMustAct() const {
+    const GameWindow& window = game_.window;
+    if (window.picGostop.Visible || window.picGuja.Visible || window.picWave.Visible ||
+        window.picSelect.Visible) {
+        return true;
+    }
+    const GameInfoRecord& info = game_.GameInfo;
+    return info.AwaitingUserPlay && info.CurrentPlayer == kUser && info.HandState == "S";
+}
+
+void Session::actForUser() {
+    GameWindow& window = game_.window;
+    if (window.picGostop.Visible) {
+        const bool go = userGoes(game_);
+        picGostop_MouseDown(game_, MouseButton::Left, go ? 50 : 150, 60);
+    } else if (window.picGuja.Visible) {
+        picGuja_MouseDown(game_, MouseButton::Left, 30, 98);
+    } else if (window.picWave.Visible) {
+        picWave_MouseDown(game_, MouseButton::Left, 50, 110);
+    } else if (window.picSelect.Visible) {
+        const int a = std::stoi(window.SelectArguments[0].offered);
+        const int b = std::stoi(window.SelectArguments[1].offered);
+        const int chosen = Robot_ChooseFloorCard(game_, kUser, a, b);
+        picSelect_MouseUp(game_, MouseButton::Left, chosen == a ? 40 : 100, 30);
+    } else {
+        const int card = Robot_ChooseCardByRules(game_, kUser);
+        const int placeholder = firstAvailablePlaceholder(game_);
+        if (card < 0 && placeholder >= 0) {
+            폭탄패_Click(game_, placeholder);
+        } else if (card >= 0) {
+            카드_MouseUp(game_, card);
+        }
+    }
+}
+
+bool Session::runToEnd() {
+    const double deadline = platform_.loop.now() + kHandTimeLimitSeconds;
+    const auto over = [this] {
+        return listener_.windowClosed() ||
+               (listener_.bookings() >= kPlayers && game_.GameInfo.HandState == "F");
+    };
+    const bool robot = config_.user == UserMode::Robot;
+    for (;;) {
+        const double left = deadline - platform_.loop.now();
+        const bool reached =
+            platform_.loop.runUntil([&] { return over() || (robot && userMustAct()); }, left);
+        if (!reached) {
+            return false;
+        }
+        if (over()) {
+            return !listener_.windowClosed();
+        }
+        actForUser();
+    }
+}
+
+void Session::dismissResult() {
+    picResult_MouseDown(game_, MouseButton::Left, 200, 170);
+}
+
+HandResult Session::playHand(const std::optional<HandScript>& script) {
+    if (game_.window.picResult.Visible) {
+        dismissResult();
+    }
+    prepareHand();
+    const HandBaseline before = Baseline_Take(game_);
+    const double started = platform_.loop.now();
+    listener_.beginHand();
+    start(script);
+
+    HandResult result;
+    result.ended = runToEnd();
+    if (!result.ended) {
+        result.violations.push_back("the hand did not end within the time limit");
+    } else {
+        result.violations = CheckCardPlaces(game_);
+        for (auto& fault : CheckMoneyAndCounters(game_, before)) {
+            result.violations.push_back(std::move(fault));
+        }
+    }
+    result.outcome = listener_.outcome();
+    Tally& tally = listener_.tally();
+    ++tally.hands;
+    tally.ppeoks += static_cast<std::uint64_t>(game_.Players[kUser].PpeokCount +
+                                               game_.Players[kComputer].PpeokCount);
+    tally.invariantViolations += result.violations.size();
+    tally.virtualSeconds += static_cast<std::uint64_t>(platform_.loop.now() - started);
+    return result;
+}
+
+}  // namespace matgo::sim

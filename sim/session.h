@@ -1,0 +1,72 @@
+// A simulated sign-in: one game on virtual time, signed in as a contest entrant and premium member
+// with a large balance, playing hand after hand from the start button to the booked result. The
+// user either walks away (every turn and panel answered by its time-out) or plays by the
+// computer's own rules. After every hand the invariants are checked.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/game.h"
+#include "platform/headless/headless_platform.h"
+#include "sim/invariants.h"
+#include "sim/options.h"
+#include "sim/session_listener.h"
+#include "sim/tally.h"
+
+namespace matgo::sim {
+
+struct SessionConfig {
+    std::uint64_t seed = 1;
+    int servicePi = 1;
+    std::string stake = "100";
+    UserMode user = UserMode::Timeout;
+};
+
+// A hand laid out in advance instead of shuffled.
+struct HandScript {
+    std::string dealOrder;
+    bool computerFirst = true;
+    int mission = -1;
+};
+
+struct HandResult {
+    bool ended = false;
+    std::string outcome;  // one line naming the bookings, for signatures
+    std::vector<std::string> violations;
+};
+
+class Session {
+  public:
+    explicit Session(const SessionConfig& config, GameEvents* trace = nullptr);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Plays one hand; the result stays on the board until the next hand dismisses it.
+    HandResult playHand(const std::optional<HandScript>& script = std::nullopt);
+
+    Game& game() { return game_; }
+    const Tally& tally() const { return listener_.tally(); }
+
+  private:
+    void prepareHand();
+    void start(const std::optional<HandScript>& script);
+    bool runToEnd();
+    bool userMustAct() const;
+    void actForUser();
+    void dismissResult();
+
+    SessionConfig config_;
+    HeadlessPlatform platform_;
+    Game game_;
+    SessionListener listener_;
+};
+
+// The simulated account's sign-in name.
+inline constexpr const char* kSimulatedUser = "모의사용자";
+// A hand must end within this much virtual time.
+inline constexpr double kHandTimeLimitSeconds = 3 * 3600.0;
+
+}  // namespace matgo::sim

@@ -1,0 +1,128 @@
+#include "sim/session_listener.h"
+
+#include "engine/game_state.h"
+
+namespace matgo::sim {
+
+namespace {
+
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+}  // namespace
+
+void SessionListener::notice(std::string_view text, Colour colour, bool bold) {
+    if (contains(text, "님 총통승! ")) {
+        ++tally_.chongtong;
+    } else if (contains(text, "님 3뻑승! ")) {
+        ++tally_.threePpeok;
+    } else if (text == "흐미~ 조아라 쪽~~ 한장씩 ^^") {
+        ++tally_.jjoks;
+    } else if (text == "OK 따닥~~~") {
+        ++tally_.ttadaks;
+    } else if (text == "아싸~~ 깨끗한 판쓸~~ 히히!") {
+        ++tally_.sweeps;
+    } else if (contains(text, "님 첫뻑!으로 [")) {
+        ++tally_.firstPpeoks;
+    } else if (contains(text, "님의 올인으로 남은점수만 지급됩니다")) {
+        ++tally_.allIns;
+    } else if (contains(text, "님께서 구열을 쌍피로 이동하셨습니다")) {
+        ++tally_.septemberToPi;
+    }
+    if (trace_ != nullptr) {
+        trace_->notice(text, colour, bold);
+    }
+}
+
+void SessionListener::sound(std::string_view name, std::string_view voiceFolder) {
+    if (trace_ != nullptr) {
+        trace_->sound(name, voiceFolder);
+    }
+}
+
+void SessionListener::cardPlayed(int player, int card) {
+    if (trace_ != nullptr) {
+        trace_->cardPlayed(player, card);
+    }
+}
+
+void SessionListener::bombPlayed(int player, int card1, int card2, int card3) {
+    ++tally_.bombs;
+    if (trace_ != nullptr) {
+        trace_->bombPlayed(player, card1, card2, card3);
+    }
+}
+
+void SessionListener::shaken(int player, int card) {
+    ++tally_.shakes;
+    if (trace_ != nullptr) {
+        trace_->shaken(player, card);
+    }
+}
+
+void SessionListener::servicePlayed(int player, int card) {
+    ++tally_.servicePis;
+    if (trace_ != nullptr) {
+        trace_->servicePlayed(player, card);
+    }
+}
+
+void SessionListener::cardFlipped(int player, int card) {
+    if (trace_ != nullptr) {
+        trace_->cardFlipped(player, card);
+    }
+}
+
+void SessionListener::goCalled(int player, int goCount) {
+    ++tally_.goCalls;
+    if (trace_ != nullptr) {
+        trace_->goCalled(player, goCount);
+    }
+}
+
+void SessionListener::stopCalled(int player) {
+    ++tally_.stopCalls;
+    if (trace_ != nullptr) {
+        trace_->stopCalled(player);
+    }
+}
+
+void SessionListener::resultBooked(int player, std::string_view result, std::string_view amount,
+                                   std::string_view missionFlag) {
+    ++bookings_;
+    outcome_ += std::to_string(player);
+    outcome_ += result;
+    outcome_ += amount;
+    outcome_ += missionFlag;
+    outcome_ += ';';
+    if (player == kUser) {
+        if (result == "W") {
+            ++tally_.userWins;
+        } else if (result == "L") {
+            ++tally_.computerWins;
+        } else {
+            ++tally_.draws;
+        }
+    }
+    if (result == "W" && missionFlag == "1") {
+        ++tally_.missionsMet;
+    }
+    if (trace_ != nullptr) {
+        trace_->resultBooked(player, result, amount, missionFlag);
+    }
+}
+
+void SessionListener::windowClosing() {
+    windowClosed_ = true;
+    if (trace_ != nullptr) {
+        trace_->windowClosing();
+    }
+}
+
+void SessionListener::beginHand() {
+    bookings_ = 0;
+    outcome_.clear();
+}
+
+}  // namespace matgo::sim

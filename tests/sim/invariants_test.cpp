@@ -1,0 +1,56 @@
+#include "sim/invariants.h"
+
+#include <gtest/gtest.h>
+
+#include "sim/session.h"
+
+namespace matgo::sim {
+namespace {
+
+class Invariants : public ::testing::Test {
+  protected:
+    Session session{{3, 1, "100", UserMode::Timeout}};
+    Game& game = session.game();
+
+    void SetUp() override {
+        before = Baseline_Take(game);
+        result = session.playHand();
+        ASSERT_TRUE(result.ended);
+        ASSERT_TRUE(result.violations.empty()) << result.violations.front();
+    }
+
+    HandBaseline before;
+    HandResult result;
+};
+
+TEST_F(Invariants, ACardInTwoPlacesIsCaught) {
+    // Put a captured card back into the stock table as well.
+    const int card = [&] {
+        for (int c = 0; c < game.GameInfo.CardCount; ++c) {
+            if (game.Cards[static_cast<std::size_t>(c)].Location >= 10) {
+                return c;
+            }
+        }
+        return -1;
+    }();
+    ASSERT_GE(card, 0);
+    game.Stock[0] = static_cast<std::int16_t>(card);
+    EXPECT_FALSE(CheckCardPlaces(game).empty());
+}
+
+TEST_F(Invariants, MoneyFromNowhereIsCaught) {
+    HandBaseline lowered = before;
+    lowered.userMoney = "0";
+    EXPECT_FALSE(CheckMoneyAndCounters(game, lowered).empty());
+}
+
+TEST_F(Invariants, ACounterThatDidNotMoveIsCaught) {
+    HandBaseline moved = before;
+    moved.userWins = game.Players[kUser].Wins;
+    moved.userLosses = game.Players[kUser].Losses;
+    moved.userDraws = game.Players[kUser].Draws;
+    EXPECT_FALSE(CheckMoneyAndCounters(game, moved).empty());
+}
+
+}  // namespace
+}  // namespace matgo::sim

@@ -1,0 +1,43 @@
+#include "sim/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace matgo::sim {
+namespace {
+
+TEST(Options, ReadsEveryFlag) {
+    const auto parsed =
+        ParseOptions({"--hands", "500", "--seed", "9", "--threads", "2", "--service-pi", "3",
+                      "--stake", "300", "--user", "robot", "--json"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const Options& o = *parsed.options;
+    EXPECT_EQ(o.hands, 500u);
+    EXPECT_EQ(o.seed, 9u);
+    EXPECT_EQ(o.threads, 2);
+    EXPECT_EQ(o.servicePi, 3);
+    EXPECT_EQ(o.stake, "300");
+    EXPECT_EQ(o.user, UserMode::Robot);
+    EXPECT_TRUE(o.json);
+}
+
+TEST(Options, RefusesBadArgumentsWithAMessageNamingThem) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--hands", "0"}, "--hands"},    {{"--hands", "12x"}, "12x"},
+        {{"--threads"}, "needs a value"}, {{"--service-pi", "6"}, "--service-pi"},
+        {{"--stake", "250"}, "250"},      {{"--user", "nobody"}, "nobody"},
+        {{"--first", "both"}, "both"},    {{"--mission", "15"}, "--mission"},
+        {{"--deal", "0102"}, "--trace"},  {{"--trace"}, "--deal"},
+        {{"--colour"}, "--colour"},
+    };
+    for (const auto& [arguments, named] : cases) {
+        const auto parsed = ParseOptions(arguments);
+        EXPECT_FALSE(parsed.options) << arguments.front();
+        EXPECT_NE(parsed.error.find(named), std::string::npos) << parsed.error;
+    }
+}
+
+}  // namespace
+}  // namespace matgo::sim
