@@ -26,6 +26,29 @@ int floorCheck(const Game& game, int card, Test passes) {
 
 using FloorCheck = int (*)(const Game&, int);
 
+constexpr unsigned kGwangBit = 1;
+constexpr unsigned kYeolBit = 2;
+constexpr unsigned kTtiBit = 4;
+constexpr unsigned kPiBit = 8;
+constexpr unsigned kDoublePiBit = 16;
+
+// The floor tests a card of this kind and subtype passes.
+unsigned kindBit(const CardInfo& info) {
+    unsigned bits = info.Subtype == DoublePi ? kDoublePiBit : 0;
+    switch (info.Kind) {
+        case Gwang:
+            return bits | kGwangBit;
+        case Yeol:
+            return bits | kYeolBit;
+        case Tti:
+            return bits | kTtiBit;
+        case Pi:
+            return bits | kPiBit;
+        default:
+            return bits;
+    }
+}
+
 // The lowest month card in the player's hand that the check accepts; -1 when none does.
 int firstInHand(const Game& game, int player, FloorCheck check) {
     for (int c = 0; c < kMonthCards; ++c) {
@@ -100,11 +123,28 @@ int Robot_ChooseCard(const Game& game, int player) {
 }
 
 int Robot_ChooseCardByRules(const Game& game, int player) {
-    const int doublePi = firstInHand(game, player, Check_FloorDoublePi);
-    const int gwang = firstInHand(game, player, Check_FloorGwang);
-    const int yeol = firstInHand(game, player, Check_FloorYeol);
-    const int tti = firstInHand(game, player, Check_FloorTti);
-    const int pi = firstInHand(game, player, Check_FloorPi);
+    // What each month shows on the floor, gathered once: the five captures below then cost one
+    // look per hand card instead of a scan of the floor each.
+    std::array<unsigned, 13> floorKinds{};
+    for (int c = 0; c < kMonthCards; ++c) {
+        const CardInfo& info = cardAt(game, c);
+        if (info.Location == OnFloor) {
+            floorKinds[static_cast<std::size_t>(info.Month)] |= kindBit(info);
+        }
+    }
+    int doublePi = -1, gwang = -1, yeol = -1, tti = -1, pi = -1;
+    for (int c = kMonthCards - 1; c >= 0; --c) {
+        const CardInfo& info = cardAt(game, c);
+        if (info.Location != player) {
+            continue;
+        }
+        const unsigned kinds = floorKinds[static_cast<std::size_t>(info.Month)];
+        doublePi = (kinds & kDoublePiBit) != 0 ? c : doublePi;
+        gwang = (kinds & kGwangBit) != 0 ? c : gwang;
+        yeol = (kinds & kYeolBit) != 0 ? c : yeol;
+        tti = (kinds & kTtiBit) != 0 ? c : tti;
+        pi = (kinds & kPiBit) != 0 ? c : pi;
+    }
     const int bonus = Check_BonusInHand(game, player);
 
     // A bonus card goes before any capture of a double-pi-class card or of a pi.
