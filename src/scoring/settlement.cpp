@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/wait_and_players.h"
 #include "media/play_sound.h"
 #include "online/result_report.h"
 #include "opponent/board_drawing.h"
@@ -45,8 +44,8 @@ double amountValue(std::string_view amount) {
     return Text_NumericValue(amount).value_or(0.0);
 }
 
-void notice(Game& game, std::string_view text, Colour colour = kYellow) {
-    채팅_알림(game, "frmGame", text, colour, false);
+void notice(Game& game, std::string_view text) {
+    채팅_알림(game, "frmGame", text, kYellow, false);
 }
 
 std::string missionLine(int multiplier) {
