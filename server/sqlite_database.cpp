@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include "connection_pool.h"
@@ -165,6 +166,13 @@ class SqliteDatabase : public Database {
 
   private:
     void attemptOnce(TxMode mode, const std::function<void(SqlTransaction&)>& work) {
+        // Writers of this process queue here rather than in SQLite's busy handler, which polls
+        // with growing sleeps and leaves the lock idle between them. Other processes (the
+        // administration commands) still meet the busy time-out.
+        std::unique_lock<std::mutex> writing(writers_, std::defer_lock);
+        if (mode == TxMode::Write) {
+            writing.lock();
+        }
         auto connection = pool_.borrow();
         // A write begins with the write lock so that its reads cannot go stale before it writes.
         connection->execute(mode == TxMode::Write ? "BEGIN IMMEDIATE" : "BEGIN");
@@ -183,6 +191,7 @@ class SqliteDatabase : public Database {
     }
 
     ConnectionPool<SqliteConnection> pool_;
+    std::mutex writers_;
 };
 
 }  // namespace

@@ -1,0 +1,200 @@
+// matgo-server-bench [--db DB] [--clients N] [--users N] [--seconds S]
+//
+// Starts the game service on a loopback port with the given store (a temporary SQLite file by
+// default), adds the users, and runs two phases with N concurrent clients, each for S seconds:
+// logins, then result reports from signed-in users. Each client is one game: one request at a
+// time, a new connection per request, as the game makes them. Prints requests per second and
+// latency percentiles of each phase.
+#include <httplib.h>
+#include <sodium.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "accounts.h"
+#include "bench_figures.h"
+#include "game_service.h"
+#include "online/wire_codec.h"
+
+namespace {
+
+using namespace matgo;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kPassword = "bench-password";
+constexpr int kShiftKey = 3;
+
+struct BenchOptions {
+    std::string db;
+    int clients = 32;
+    int users = 32;
+    double seconds = 5;
+};
+
+std::string userName(int index) {
+    return "bench" + std::to_string(index);
+}
+
+std::string body(const std::string& payload) {
+    return "sdata=" + Net_Encode(payload, kShiftKey).value();
+}
+
+void addUsers(Database& db, int users) {
+    PasswordHasher hasher;
+    NewAccount account;
+    account.passwordHash = hasher.hash(kPassword);
+    account.contest = true;
+    db.transact(TxMode::Write, [&](SqlTransaction& tx) {
+        for (int u = 0; u < users; ++u) {
+            account.name = userName(u);
+            Accounts_Create(tx, account, 0);
+        }
+    });
+}
+
+// Runs `clients` threads, each calling request(client, n) until the time is up; a request
+// returns whether its answer was the expected one.
+template <typename Request>
+bench::PhaseFigures runPhase(const std::string& name, const BenchOptions& options,
+                             Request request) {
+    const auto end = Clock::now() + std::chrono::duration<double>(options.seconds);
+    std::vector<bench::PhaseFigures> perClient(options.clients);
+    std::vector<std::thread> threads;
+    const auto started = Clock::now();
+    for (int c = 0; c < options.clients; ++c) {
+        threads.emplace_back([&, c] {
+            for (int n = 0; Clock::now() < end; ++n) {
+                const auto t0 = Clock::now();
+                const bool answered = request(c, n);
+                const std::chrono::duration<double, std::milli> took = Clock::now() - t0;
+                if (answered) {
+                    perClient[c].latenciesMs.push_back(took.count());
+                } else {
+                    ++perClient[c].failures;
+                }
+            }
+        });
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    bench::PhaseFigures all{
+        name, std::chrono::duration<double>(Clock::now() - started).count(), {}, 0};
+    for (const bench::PhaseFigures& f : perClient) {
+        all.latenciesMs.insert(all.latenciesMs.end(), f.latenciesMs.begin(), f.latenciesMs.end());
+        all.failures += f.failures;
+    }
+    return all;
+}
+
+std::string cookieOf(const httplib::Result& result) {
+    const std::string setCookie = result ? result->get_header_value("Set-Cookie") : "";
+    return setCookie.substr(0, setCookie.find(';'));
+}
+
+int runBench(const BenchOptions& options) {
+    ServiceSettings settings;
+    settings.shiftKey = kShiftKey;
+    GameService service(Database_Open(options.db, settings.threads), settings);
+    addUsers(service.database(), options.users);
+    const int port = service.bind("127.0.0.1", 0);
+    std::thread server([&] { service.run(); });
+    while (!service.isRunning()) {
+        std::this_thread::yield();
+    }
+    const auto post = [port](const std::string& path, const std::string& payload,
+                             const std::string& cookie) {
+        httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(60);
+        httplib::Headers headers;
+        if (!cookie.empty()) {
+            headers.emplace("Cookie", cookie);
+        }
+        return client.Post(path, headers, body(payload), "application/x-www-form-urlencoded");
+    };
+
+    std::vector<std::string> cookies(options.users);
+    std::cout << "store: " << (options.db.starts_with("sqlite:") ? "SQLite" : "PostgreSQL") << ", "
+              << options.clients << " clients, " << options.users << " users, " << settings.threads
+              << " service threads, " << std::thread::hardware_concurrency() << " processors\n";
+    std::cout << bench::Figures_Line(runPhase("login", options, [&](int c, int) {
+        const auto result =
+            post("/home/sub/chk4.asp", userName(c % options.users) + "|" + kPassword + "|001|", "");
+        if (c < options.users) {
+            cookies[c] = cookieOf(result);
+        }
+        return result && result->status == 200 && !cookieOf(result).empty();
+    })) << std::endl;
+    std::cout << bench::Figures_Line(runPhase("result", options, [&](int c, int n) {
+        const int user = c % options.users;
+        const std::string report = n % 2 == 0 ? "W|700|0|" : "L|-700|0|";
+        const auto result =
+            post("/home/sub/svp2.asp", "001|" + userName(user) + "|" + report, cookies[user]);
+        return result && result->status == 200 &&
+               Net_Decode(result->body, kShiftKey).value_or("").starts_with("SOK|");
+    })) << std::endl;
+    service.stop();
+    server.join();
+    return 0;
+}
+
+std::optional<BenchOptions> readOptions(int argc, char** argv) {
+    BenchOptions options;
+    try {
+        for (int i = 1; i + 1 < argc; i += 2) {
+            const std::string option = argv[i];
+            const std::string value = argv[i + 1];
+            if (option == "--db") {
+                options.db = value;
+            } else if (option == "--clients") {
+                options.clients = std::stoi(value);
+            } else if (option == "--users") {
+                options.users = std::stoi(value);
+            } else if (option == "--seconds") {
+                options.seconds = std::stod(value);
+            } else {
+                throw std::invalid_argument(option);
+            }
+        }
+    } catch (const std::exception&) {
+        options.clients = 0;
+    }
+    if (argc % 2 == 0 || options.clients < 1 || options.users < 1 || options.seconds <= 0) {
+        std::cerr << "usage: matgo-server-bench [--db DB] [--clients N] [--users N] "
+                     "[--seconds S]\n";
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (sodium_init() < 0) {
+        return 1;
+    }
+    auto options = readOptions(argc, argv);
+    if (!options) {
+        return 2;
+    }
+    std::filesystem::path folder;
+    if (options->db.empty()) {
+        folder =
+            std::filesystem::temp_directory_path() / ("matgo-bench-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        options->db = "sqlite:" + (folder / "bench.db").string();
+    }
+    try {
+        const int status = runBench(*options);
+        std::filesystem::remove_all(folder);
+        return status;
+    } catch (const std::exception& e) {
+        std::cerr << "matgo-server-bench: " << e.what() << "\n";
+        std::filesystem::remove_all(folder);
+        return 1;
+    }
+}
