@@ -83,8 +83,12 @@ AuthResult Authenticate(Database& db, PasswordHasher& hasher, const std::string&
     const bool matches = hasher.verify(found->hash, password);
     return Database_Transact(db, TxMode::Write, [&](SqlTransaction& tx) -> AuthResult {
         const auto current = credentialsOf(tx, db.dialect(), found->id, "id", true);
-        if (!current || current->hash != found->hash) {
+        if (!current) {
             return {};
+        }
+        if (current->hash != found->hash) {
+            // The password was reset meanwhile: the check was against the old one.
+            return {AuthOutcome::WrongPassword, current->id, 0};
         }
         if (auto refusal = standingRefusal(*current, now)) {
             return *refusal;

@@ -1,6 +1,7 @@
 // matgo-server: the game service and its administration commands.
 #include <sodium.h>
 
+#include <charconv>
 #include <csignal>
 #include <ctime>
 #include <iostream>
@@ -35,8 +36,7 @@ class LineLog {
     std::mutex writing_;
 };
 
-std::optional<ServiceSettings> serviceSettings(const CommandLine& line, const ListenAddress& at,
-                                               LineLog& log) {
+std::optional<ServiceSettings> serviceSettings(const CommandLine& line, LineLog& log) {
     ServiceSettings settings;
     const std::string key = line.option("--shift-key").value_or("3");
     const std::string threads = line.option("--threads").value_or("8");
@@ -45,16 +45,19 @@ std::optional<ServiceSettings> serviceSettings(const CommandLine& line, const Li
         return std::nullopt;
     }
     settings.shiftKey = key[0] - '0';
-    settings.threads = std::atoi(threads.c_str());
-    if (settings.threads < 1 || settings.threads > 256) {
+    const auto [end, error] =
+        std::from_chars(threads.data(), threads.data() + threads.size(), settings.threads);
+    if (error != std::errc() || end != threads.data() + threads.size() || settings.threads < 1 ||
+        settings.threads > 256) {
         std::cerr << "--threads must be 1 to 256\n";
         return std::nullopt;
     }
     settings.clientBuild = line.option("--client-build").value_or("107");
     settings.operatorContact = line.option("--operator-contact").value_or("");
-    settings.publicUrl = line.option("--public-url")
-                             .value_or("http://" + at.host + ":" + std::to_string(at.port) + "/");
-    if (!settings.publicUrl.ends_with('/')) {
+    // Without a public URL the numbered pages redirect relatively, which works behind any
+    // address the game was given.
+    settings.publicUrl = line.option("--public-url").value_or("");
+    if (!settings.publicUrl.empty() && !settings.publicUrl.ends_with('/')) {
         settings.publicUrl += '/';
     }
     settings.log = [&log](const std::string& text) { log.write(text); };
@@ -80,7 +83,7 @@ int serve(const CommandLine& line) {
         return 2;
     }
     LineLog log;
-    auto settings = serviceSettings(line, *at, log);
+    auto settings = serviceSettings(line, log);
     if (!settings) {
         return 2;
     }
@@ -95,8 +98,8 @@ int serve(const CommandLine& line) {
         std::cerr << "cannot listen on " << at->host << ":" << at->port << "\n";
         return 1;
     }
-    log.write("serving on " + at->host + ":" + std::to_string(port) + ", public URL " +
-              settings->publicUrl);
+    log.write("serving on " + at->host + ":" + std::to_string(port) +
+              (settings->publicUrl.empty() ? "" : ", public URL " + settings->publicUrl));
     std::thread stopper = stopOnSignal(service, signals, log);
     const bool served = service.run();
     if (stopper.joinable()) {

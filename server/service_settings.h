@@ -10,8 +10,8 @@
 namespace matgo {
 
 struct ServiceSettings {
-    int shiftKey = 3;                 // must equal the game's "ShiftKey" setting
-    std::string publicUrl;            // the base URL the game uses, ending in "/"
+    int shiftKey = 3;       // must equal the game's "ShiftKey" setting
+    std::string publicUrl;  // the base URL the game uses, ending in "/"; "" for relative links
     std::string clientBuild = "107";  // a higher build than the game's makes it update itself
     std::string operatorContact;      // shown on the lost-information page
     int threads = 8;                  // request threads, and database connections
