@@ -200,12 +200,10 @@ Outcome login(Game& game, LoginWindow& window) {
     const std::string reply =
         Net_Post(game, game.Urls.url(kLoginPath),
                  name + "|" + password + "|" + game.Program.ClientVersion + "|");
+    // Nothing answered (refused, unreachable or timed out): the game plays offline, as it does
+    // for a reply it cannot read, rather than ending.
     if (reply.empty()) {
-        inform(game,
-               "벨모라맞고 로그인중 에러가 발생하였습니다 \r\n잠시후 다시 접속해 주시기 "
-               "바랍니다   ",
-               game.Program.Title);
-        return Outcome::ProgramEnds;
+        return signInOffline(game, window, name, password);
     }
     if (reply == "N") {
         return answerUnknownMember(game);

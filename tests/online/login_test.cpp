@@ -15,8 +15,6 @@ using test::OnlineGame;
 using test::ScriptedService;
 
 constexpr const char* kLoginPath = "home/sub/chk4.asp";
-constexpr const char* kLoginError =
-    "벨모라맞고 로그인중 에러가 발생하였습니다 \r\n잠시후 다시 접속해 주시기 바랍니다   ";
 constexpr const char* kOfflineNotice =
     "벨모라맞고 게임서버가 응답이 없습니다   \r\n오프라인 버젼으로 실행하겠습니다\r\n\r\n"
     "오프라인버젼은 점수저장이 서버로 전송되지 않습니다\r\n서버확인후 바로 조치하도록 하겠습니다";
@@ -117,7 +115,7 @@ TEST(Login, InputIsCheckedBeforeAnythingIsSent) {
     EXPECT_TRUE(service.requests().empty());
 }
 
-TEST(Login, NothingAnsweringEndsTheProgramWithTheLoginError) {
+TEST(Login, NothingAnsweringSignsInOffline) {
     test::SilentListener silent;
     const std::string closed =
         "http://127.0.0.1:" + std::to_string(test::ClosedLoopbackPort()) + "/";
@@ -125,9 +123,13 @@ TEST(Login, NothingAnsweringEndsTheProgramWithTheLoginError) {
         SCOPED_TRACE(base);
         LoginScreen screen(base);
         screen.logIn("김철수", "pw");
-        EXPECT_EQ(screen.online.messages(), std::vector<std::string>{kLoginError});
-        EXPECT_TRUE(screen.programEnded());
+        // The offline notice, then the game window's own contest question.
+        ASSERT_FALSE(screen.online.messages().empty());
+        EXPECT_EQ(screen.online.messages().front(), kOfflineNotice);
+        EXPECT_FALSE(screen.programEnded());
         EXPECT_FALSE(screen.online.game.OnlineMode);
+        EXPECT_EQ(screen.online.game.Account.Name, "임시게임명");
+        EXPECT_EQ(screen.online.game.Account.Balance, "100000");
     }
 }
 
