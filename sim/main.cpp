@@ -1,6 +1,7 @@
 // matgo-sim: plays Matgo hands on virtual time without a window, checking the game's invariants
 // after every hand, or traces one hand from a given deal.
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ int traceOneHand(const Options& options) {
         return 2;
     }
     TraceWriter trace(std::cout);
-    Session session({options.seed, options.servicePi, options.stake, options.user}, &trace);
+    Session session({options.seed, options.servicePi, options.stake, options.user, std::nullopt},
+                    &trace);
     const HandResult result =
         session.playHand(HandScript{*options.deal, options.computerFirst, options.mission});
     trace.finish(session.game());
@@ -33,6 +35,54 @@ int traceOneHand(const Options& options) {
         std::cerr << "matgo-sim: invariant violated: " << violation << '\n';
     }
     return result.violations.empty() ? 0 : 1;
+}
+
+// One sign-in at the service, every hand reported to it, the exit reported at the end.
+int playOnline(const Options& options) {
+    std::string password;
+    std::getline(std::cin, password);
+    SessionConfig config{options.seed, options.servicePi, options.stake, options.user,
+                         OnlineAccount{*options.online, options.name, password}};
+    const auto started = std::chrono::steady_clock::now();
+    Session session(config);
+    if (!session.signInProblem().empty()) {
+        std::cerr << "matgo-sim: could not sign in at " << *options.online << ": "
+                  << session.signInProblem() << '\n';
+        return 1;
+    }
+    std::uint64_t requests = 1;  // the login
+    std::vector<std::string> violations;
+    for (std::uint64_t hand = 0; hand < options.hands; ++hand) {
+        const HandResult result = session.playHand();
+        requests += result.ended ? 1 : 0;
+        for (const auto& violation : result.violations) {
+            violations.push_back("hand " + std::to_string(hand) + ": " + violation);
+        }
+        if (!result.ended) {
+            break;
+        }
+    }
+    session.leave();
+    ++requests;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double perSecond = seconds > 0 ? static_cast<double>(requests) / seconds : 0.0;
+    std::string summary = options.json ? Tally_Json(session.tally(), options.seed, seconds)
+                                       : Tally_Text(session.tally(), options.seed, seconds);
+    char figures[96];
+    if (options.json) {
+        summary.pop_back();  // the closing brace
+        std::snprintf(figures, sizeof figures, ",\"requests\":%llu,\"requests_per_second\":%.1f}",
+                      static_cast<unsigned long long>(requests), perSecond);
+    } else {
+        std::snprintf(figures, sizeof figures, "%-22s %llu\n%-22s %.1f\n", "requests",
+                      static_cast<unsigned long long>(requests), "requests_per_second", perSecond);
+    }
+    std::cout << summary << figures << (options.json ? "\n" : "");
+    for (std::size_t i = 0; i < violations.size() && i < kViolationsKept; ++i) {
+        std::cerr << "matgo-sim: invariant violated: " << violations[i] << '\n';
+    }
+    return violations.empty() ? 0 : 1;
 }
 
 int playMany(const Options& options) {
@@ -60,5 +110,9 @@ int main(int argc, char** argv) {
         std::cerr << "matgo-sim: " << parsed.error << '\n' << Usage();
         return 2;
     }
-    return parsed.options->deal ? traceOneHand(*parsed.options) : playMany(*parsed.options);
+    const Options& options = *parsed.options;
+    if (options.deal) {
+        return traceOneHand(options);
+    }
+    return options.online ? playOnline(options) : playMany(options);
 }

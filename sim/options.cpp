@@ -93,6 +93,20 @@ struct Parser {
             options.computerFirst = text == "computer";
             return true;
         }
+        if (flag == "--password-stdin")
+            return options.passwordStdin = true;
+        if (flag == "--online") {
+            if (!value(flag, text))
+                return false;
+            if (!text.starts_with("http://") && !text.starts_with("https://")) {
+                return fail("--online takes the service's http:// or https:// address, not \"" +
+                            text + "\"");
+            }
+            options.online = text.ends_with('/') ? text : text + "/";
+            return true;
+        }
+        if (flag == "--name")
+            return value(flag, options.name);
         if (flag == "--deal") {
             if (!value(flag, text))
                 return false;
@@ -118,6 +132,13 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
     if (parser.options.trace && !parser.options.deal) {
         return {std::nullopt, "--trace needs --deal ORDER"};
     }
+    if (parser.options.online &&
+        (parser.options.name.empty() || !parser.options.passwordStdin || parser.options.deal)) {
+        return {std::nullopt, "--online needs --name NAME and --password-stdin, and no --deal"};
+    }
+    if (!parser.options.online && (!parser.options.name.empty() || parser.options.passwordStdin)) {
+        return {std::nullopt, "--name and --password-stdin belong with --online URL"};
+    }
     return {parser.options, {}};
 }
 
@@ -125,7 +146,9 @@ std::string Usage() {
     return "usage: matgo-sim --hands N --seed S [--threads T] [--service-pi K] [--stake X]\n"
            "                 [--user timeout|robot] [--json]\n"
            "       matgo-sim --deal ORDER [--first user|computer] [--mission K] [--service-pi K]\n"
-           "                 [--stake X] [--user timeout|robot] --trace\n";
+           "                 [--stake X] [--user timeout|robot] --trace\n"
+           "       matgo-sim --online URL --name NAME --password-stdin --hands N [--seed S]\n"
+           "                 [--stake X] [--user timeout|robot] [--json]\n";
 }
 
 }  // namespace matgo::sim

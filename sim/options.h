@@ -22,6 +22,11 @@ struct Options {
     // Hands per session (a fresh sign-in); fixed on the command line, smaller in tests.
     std::uint64_t sessionHands = 1000;
 
+    // Playing against a game service as a registered user; the password comes on standard input.
+    std::optional<std::string> online;
+    std::string name;
+    bool passwordStdin = false;
+
     // One traced hand from a deal order.
     std::optional<std::string> deal;
     bool computerFirst = true;

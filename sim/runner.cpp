@@ -23,7 +23,7 @@ struct SessionWork {
 void playSession(SessionWork& work, std::uint64_t session) {
     const Options& options = work.options;
     SessionConfig config{Session_Seed(options.seed, session), options.servicePi, options.stake,
-                         options.user};
+                         options.user, std::nullopt};
     const std::uint64_t first = session * options.sessionHands;
     const std::uint64_t count = std::min(options.sessionHands, options.hands - first);
     Tally done;

@@ -4,6 +4,8 @@
 #include "engine/hand_start.h"
 #include "engine/turn.h"
 #include "engine/wait_and_players.h"
+#include "online/game_exit.h"
+#include "online/login.h"
 #include "online/login_store.h"
 #include "opponent/computer_choice.h"
 #include "opponent/computer_decisions.h"
@@ -53,17 +55,54 @@ Session::Session(const SessionConfig& config, GameEvents* trace)
       listener_(trace) {
     platform_.files.setEveryFileExists(true);
     game_.events = &listener_;
-    Start_FillTables(game_);
-    GameWindow_ConnectTimers(game_);
     platform_.settings.write(kSettingsApplication, kSettingsSection, "SvcNum",
                              std::to_string(config.servicePi));
-    Login_Store(game_, simulatedAccount(), kSimulatedUser, "");
+    if (config.online) {
+        platform_.settings.write(kSettingsApplication, kSettingsSection, "ServerUrl",
+                                 config.online->url);
+    }
+    Start_FillTables(game_);
+    GameWindow_ConnectTimers(game_);
+    if (config.online) {
+        signInOnline(*config.online);
+    } else {
+        Login_Store(game_, simulatedAccount(), kSimulatedUser, "");
+    }
+}
+
+void Session::signInOnline(const OnlineAccount& account) {
+    const std::size_t shownBefore = platform_.dialogs.shown().size();
+    LoginWindow window(platform_.canvases);
+    frmNet_Activate(game_, window);
+    window.박스_로그인[kNameBox].Text = account.name;
+    window.박스_로그인[kPasswordBox].Text = account.password;
+    frmNet_Login(game_, window);
+    if (!game_.OnlineMode || window.Loaded) {
+        const auto& shown = platform_.dialogs.shown();
+        signInProblem_ = shown.size() > shownBefore ? shown[shownBefore].text
+                                                    : "the service did not sign the user in";
+    }
+}
+
+void Session::leave() {
+    if (game_.window.Loaded) {
+        게임_퇴장(game_);
+    }
+}
+
+std::vector<std::string> Session::serviceProblems(std::size_t shownBefore) const {
+    std::vector<std::string> problems;
+    const auto& shown = platform_.dialogs.shown();
+    for (std::size_t i = shownBefore; i < shown.size(); ++i) {
+        problems.push_back("the game said: " + shown[i].text);
+    }
+    return problems;
 }
 
 void Session::prepareHand() {
     game_.StakePerPoint = config_.stake;
     game_.GameInfo.ServicePiCount = static_cast<std::int16_t>(config_.servicePi);
-    if (Money_IsShort(game_)) {
+    if (Money_IsShort(game_) && !config_.online) {
         game_.Account.Balance = kStartingBalance;
         game_.Players[kUser].Money = kStartingBalance;
         ++listener_.tally().refills;
@@ -149,6 +188,7 @@ HandResult Session::playHand(const std::optional<HandScript>& script) {
     }
     prepareHand();
     const HandBaseline before = Baseline_Take(game_);
+    const std::size_t shownBefore = platform_.dialogs.shown().size();
     const double started = platform_.loop.now();
     listener_.beginHand();
     start(script);
@@ -161,6 +201,11 @@ HandResult Session::playHand(const std::optional<HandScript>& script) {
         result.violations = CheckCardPlaces(game_);
         for (auto& fault : CheckMoneyAndCounters(game_, before)) {
             result.violations.push_back(std::move(fault));
+        }
+        // Online, every booking went to the service and its figures replaced the game's own: a
+        // refused report or figures that differ from the game's show up here or above.
+        for (auto& problem : serviceProblems(shownBefore)) {
+            result.violations.push_back(std::move(problem));
         }
     }
     result.outcome = listener_.outcome();

@@ -18,11 +18,19 @@
 
 namespace matgo::sim {
 
+// A registered user of a game service to play as, instead of the simulated offline account.
+struct OnlineAccount {
+    std::string url;
+    std::string name;
+    std::string password;
+};
+
 struct SessionConfig {
     std::uint64_t seed = 1;
     int servicePi = 1;
     std::string stake = "100";
     UserMode user = UserMode::Timeout;
+    std::optional<OnlineAccount> online;
 };
 
 // A hand laid out in advance instead of shuffled.
@@ -48,6 +56,10 @@ class Session {
     HandResult playHand(const std::optional<HandScript>& script = std::nullopt);
 
     Game& game() { return game_; }
+    // Online sessions: empty once signed in, else what the sign-in said.
+    const std::string& signInProblem() const { return signInProblem_; }
+    // Reports the exit to the service and closes the game window.
+    void leave();
     const Tally& tally() const { return listener_.tally(); }
 
   private:
@@ -57,11 +69,14 @@ class Session {
     bool userMustAct() const;
     void actForUser();
     void dismissResult();
+    void signInOnline(const OnlineAccount& account);
+    std::vector<std::string> serviceProblems(std::size_t shownBefore) const;
 
     SessionConfig config_;
     HeadlessPlatform platform_;
     Game game_;
     SessionListener listener_;
+    std::string signInProblem_;
 };
 
 // The simulated account's sign-in name.

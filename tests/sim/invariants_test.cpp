@@ -9,7 +9,7 @@ namespace {
 
 class Invariants : public ::testing::Test {
   protected:
-    Session session{{3, 1, "100", UserMode::Timeout}};
+    Session session{{3, 1, "100", UserMode::Timeout, std::nullopt}};
     Game& game = session.game();
 
     void SetUp() override {

@@ -25,18 +25,35 @@ TEST(Options, ReadsEveryFlag) {
 
 TEST(Options, RefusesBadArgumentsWithAMessageNamingThem) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{"--hands", "0"}, "--hands"},    {{"--hands", "12x"}, "12x"},
-        {{"--threads"}, "needs a value"}, {{"--service-pi", "6"}, "--service-pi"},
-        {{"--stake", "250"}, "250"},      {{"--user", "nobody"}, "nobody"},
-        {{"--first", "both"}, "both"},    {{"--mission", "15"}, "--mission"},
-        {{"--deal", "0102"}, "--trace"},  {{"--trace"}, "--deal"},
+        {{"--hands", "0"}, "--hands"},
+        {{"--hands", "12x"}, "12x"},
+        {{"--threads"}, "needs a value"},
+        {{"--service-pi", "6"}, "--service-pi"},
+        {{"--stake", "250"}, "250"},
+        {{"--user", "nobody"}, "nobody"},
+        {{"--first", "both"}, "both"},
+        {{"--mission", "15"}, "--mission"},
+        {{"--deal", "0102"}, "--trace"},
+        {{"--trace"}, "--deal"},
         {{"--colour"}, "--colour"},
+        {{"--online", "ftp://127.0.0.1/"}, "ftp://"},
+        {{"--online", "http://127.0.0.1:8631/"}, "--name"},
+        {{"--name", "벨모라", "--password-stdin"}, "--online"},
     };
     for (const auto& [arguments, named] : cases) {
         const auto parsed = ParseOptions(arguments);
         EXPECT_FALSE(parsed.options) << arguments.front();
         EXPECT_NE(parsed.error.find(named), std::string::npos) << parsed.error;
     }
+}
+
+TEST(Options, OnlinePlayNamesTheServiceAndTheUser) {
+    const auto parsed = ParseOptions({"--online", "http://127.0.0.1:8631", "--name", "벨모라",
+                                      "--password-stdin", "--hands", "5"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(*parsed.options->online, "http://127.0.0.1:8631/");
+    EXPECT_EQ(parsed.options->name, "벨모라");
+    EXPECT_TRUE(parsed.options->passwordStdin);
 }
 
 }  // namespace

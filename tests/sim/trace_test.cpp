@@ -24,7 +24,7 @@ std::string orderedDeal(int cards) {
 TEST(Trace, FloorChongtongDealIsTracedToTheBalances) {
     std::ostringstream out;
     TraceWriter trace(out);
-    Session session({1, 1, "100", UserMode::Timeout}, &trace);
+    Session session({1, 1, "100", UserMode::Timeout, std::nullopt}, &trace);
     const HandResult result = session.playHand(HandScript{orderedDeal(49), false, 1});
     trace.finish(session.game());
     EXPECT_TRUE(result.violations.empty());
@@ -41,7 +41,7 @@ TEST(Trace, FloorChongtongDealIsTracedToTheBalances) {
 TEST(Trace, FirstPlayerDecidesWhoseChongtongItIs) {
     std::ostringstream out;
     TraceWriter trace(out);
-    Session session({1, 1, "100", UserMode::Timeout}, &trace);
+    Session session({1, 1, "100", UserMode::Timeout, std::nullopt}, &trace);
     session.playHand(HandScript{orderedDeal(49), true, -1});
     EXPECT_NE(out.str().find("result\tcomputer\tW\t300\t"), std::string::npos) << out.str();
 }
