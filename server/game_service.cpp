@@ -44,6 +44,8 @@ GameService::GameService(std::unique_ptr<Database> db, ServiceSettings settings)
     const int threads = std::max(1, settings_.threads);
     server_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     server_.set_payload_max_length(kMaxRequestBody);
+    // Replies are small and final: send them at once rather than wait to coalesce packets.
+    server_.set_tcp_nodelay(true);
     registerGameRequests();
     Pages_RegisterMember(server_, pages_);
     Pages_RegisterShop(server_, pages_);

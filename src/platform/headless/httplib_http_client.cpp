@@ -107,6 +107,8 @@ httplib::Client* HttplibHttpClient::clientFor(const std::string& origin) {
             return nullptr;
         }
         client->set_keep_alive(true);
+        // Requests are small and answered at once: no waiting to coalesce packets.
+        client->set_tcp_nodelay(true);
         client->enable_server_certificate_verification(true);
         it = clients_.emplace(origin, std::move(client)).first;
     }
