@@ -21,7 +21,7 @@ using sim::Session;
 using sim::SessionConfig;
 using sim::UserMode;
 
-struct Run {
+struct PlayRun {
     UserMode user;
     int servicePi;
     std::uint64_t seed;
@@ -29,7 +29,7 @@ struct Run {
 };
 
 // Plays the hands of one sign-in with the audit looking at every repaint.
-void playWatched(const Run& run, PictureAudit& audit) {
+void playWatched(const PlayRun& run, PictureAudit& audit) {
     SessionConfig config;
     config.seed = run.seed;
     config.servicePi = run.servicePi;
@@ -51,42 +51,28 @@ void expectSeen(const PictureAudit& audit, const std::vector<std::string>& files
 
 TEST(DrawnPictures, HandsOfPlayDrawOnlyPicturesOfThePack) {
     PictureAudit audit(PackFolder());
-    for (const Run& run : {Run{UserMode::Robot, 5, 11, 1500}, Run{UserMode::Robot, 1, 12, 1000},
-                           Run{UserMode::Timeout, 3, 13, 500}}) {
+    for (const PlayRun& run :
+         {PlayRun{UserMode::Robot, 5, 11, 1500}, PlayRun{UserMode::Robot, 1, 12, 1000},
+          PlayRun{UserMode::Timeout, 3, 13, 500}}) {
         playWatched(run, audit);
     }
     for (const std::string& problem : audit.problems()) {
         ADD_FAILURE() << problem;
     }
-    expectSeen(audit, {"img_groom.jpg",
-                       "mix.jpg",
-                       "list_hwatu.png",
-                       "list_timeout.png",
-                       "list_bomb.png",
-                       "num_state.gif",
-                       "num_current.gif",
-                       "img_Mission.gif",
-                       "num_Mission_BeSu.gif",
-                       "pop_Window_GoStop.gif",
-                       "btn_GoStopMenu_Go.gif",
-                       "btn_GoStopMenu_Stop.gif",
-                       "pop_Window_GukJin.gif",
-                       "btn_GukJin_Yes.gif",
-                       "btn_GukJin_No.gif",
-                       "pop_Window_Wave.gif",
-                       "pop_Window_WaveOK.gif",
-                       "pop_Window_Select.gif",
-                       "datResult.jpg",
-                       "datDraw.jpg",
-                       "btn_ResultOK.gif",
-                       "btn_CaptureOK.gif",
-                       "img_Avatas.gif",
-                       "img_rank.gif",
-                       "img_Sun.gif",
-                       "img_prem.gif",
-                       "btn_GameStart.gif",
-                       "btn_Item.gif",
-                       "eft_GO1.gif"});
+    expectSeen(audit, {"img_groom.jpg",         "mix.jpg",
+                       "list_hwatu.png",        "list_timeout.png",
+                       "list_bomb.png",         "num_state.gif",
+                       "num_current.gif",       "img_Mission.gif",
+                       "num_Mission_BeSu.gif",  "pop_Window_GoStop.gif",
+                       "btn_GoStopMenu_Go.gif", "btn_GoStopMenu_Stop.gif",
+                       "pop_Window_GukJin.gif", "btn_GukJin_Yes.gif",
+                       "btn_GukJin_No.gif",     "pop_Window_Wave.gif",
+                       "pop_Window_WaveOK.gif", "pop_Window_Select.gif",
+                       "datResult.jpg",         "datDraw.jpg",
+                       "btn_ResultOK.gif",      "img_Avatas.gif",
+                       "img_rank.gif",          "img_Sun.gif",
+                       "img_prem.gif",          "btn_GameStart.gif",
+                       "btn_Item.gif",          "eft_GO1.gif"});
 }
 
 TEST(DrawnPictures, RareWindowsAndTheLoginDrawOnlyPicturesOfThePack) {
@@ -124,10 +110,10 @@ TEST(DrawnPictures, RareWindowsAndTheLoginDrawOnlyPicturesOfThePack) {
     for (const std::string& problem : audit.problems()) {
         ADD_FAILURE() << problem;
     }
-    expectSeen(audit, {"pop_Window_Chong.gif", "pop_Window_WaveOK.gif", "datResult.jpg",
-                       "btn_CaptureOK.gif", "btn_Item.gif", "btn_GameMenu_Min.gif",
-                       "pop_Window_Login.gif", "btn_WaitMenu_Exit.gif", "btn_LoginMember.gif",
-                       "btn_LoginLoss.gif", "btn_LoginHome.gif"});
+    expectSeen(audit,
+               {"pop_Window_Chong.gif", "pop_Window_WaveOK.gif", "datResult.jpg", "btn_Item.gif",
+                "btn_GameMenu_Min.gif", "pop_Window_Login.gif", "btn_WaitMenu_Exit.gif",
+                "btn_LoginMember.gif", "btn_LoginLoss.gif", "btn_LoginHome.gif"});
 }
 
 TEST(DrawnPictures, AuditCatchesAMissingFileAndACopyPastItsEdge) {

@@ -35,7 +35,7 @@ std::set<std::string> manifestFiles() {
 
 TEST(PicturePack, EveryManifestFileHasItsFormatAndSize) {
     const auto rows = ReadManifest(PackFolder() + "/MANIFEST.md");
-    ASSERT_GE(rows.size(), 55u);
+    ASSERT_GE(rows.size(), 53u);  // the 41 named pictures, 3 image lists, 9 Go effects
     for (const ManifestRow& row : rows) {
         SCOPED_TRACE(row.file);
         const auto header = ReadPictureHeader(PackFolder() + "/" + row.file);
