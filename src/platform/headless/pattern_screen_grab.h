@@ -1,5 +1,6 @@
-// A board without a screen: every grab yields the same smooth colour pattern (or a picture a test
-// gives), and a test can make grabbing fail. The areas asked for are kept, in order.
+// A board without a screen: every grab yields the same smooth colour pattern, which covers any
+// area asked for, or a picture a test gives; a test can make grabbing fail. The areas asked for
+// are kept, in order.
 #pragma once
 
 #include <optional>
