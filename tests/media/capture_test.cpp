@@ -121,8 +121,7 @@ TEST(CaptureButton, TheFirstCaptureOfADayMakesItsFolderAndTheNextReusesIt) {
     ASSERT_TRUE(Capture_ResultScreen(t.game).saved);
     EXPECT_EQ(FolderEntries(t.desktop() + "벨모라맞고캡쳐"),
               (std::vector<std::string>{"2026-03-14", "2026-03-15"}));
-    EXPECT_EQ(FolderEntries(t.dayFolder("2026-03-15")),
-              std::vector<std::string>{"홍길동_968.jpg"});
+    EXPECT_EQ(FolderEntries(t.dayFolder("2026-03-15")), std::vector<std::string>{"홍길동_968.jpg"});
     EXPECT_EQ(t.hp.dialogs.shown().size(), 3u);
 }
 
