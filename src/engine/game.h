@@ -22,6 +22,7 @@
 #include "platform/event_loop.h"
 #include "platform/files.h"
 #include "platform/http_client.h"
+#include "platform/screen_grab.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 #include "scoring/missions.h"
@@ -39,6 +40,7 @@ struct Platform {
     CanvasFactory& canvases;
     Shell& shell;
     HttpClient& http;
+    ScreenGrab& screen;
 };
 
 struct Game {

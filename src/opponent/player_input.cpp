@@ -10,6 +10,7 @@
 #include "engine/hand_start.h"
 #include "engine/turn.h"
 #include "engine/wait_and_players.h"
+#include "media/capture.h"
 #include "media/play_sound.h"
 #include "opponent/board_drawing.h"
 #include "opponent/computer_choice.h"
@@ -323,6 +324,15 @@ void dismissResult(Game& game) {
     Idle_Arm(game, true);
 }
 
+void pressCapture(Game& game) {
+    PictureControl& result = game.window.picResult;
+    소리_재생하기(game, "CLICK");
+    drawButton(result, kCaptureButton, true);
+    Util_Wait(game, 0.1f);
+    drawButton(result, kCaptureButton, false);
+    Capture_ResultScreen(game);
+}
+
 }  // namespace
 
 void Panel_Answer(Game& game, QuestionPanel panel, int x, int y) {
@@ -520,7 +530,9 @@ void picResult_MouseDown(Game& game, MouseButton button, int x, int y) {
         return;
     }
     if (kCaptureButton.hit(x, y)) {
-        // The capture button saves the result screen once the screen capture exists.
+        if (button == MouseButton::Left) {
+            pressCapture(game);
+        }
         return;
     }
     if (!kResultOkButton.hit(x, y)) {

@@ -7,6 +7,7 @@
 #include "platform/headless/httplib_http_client.h"
 #include "platform/headless/memory_files.h"
 #include "platform/headless/memory_settings_store.h"
+#include "platform/headless/pattern_screen_grab.h"
 #include "platform/headless/recording_canvas.h"
 #include "platform/headless/recording_shell.h"
 #include "platform/headless/scripted_dialogs.h"
@@ -21,7 +22,9 @@ struct HeadlessPlatform {
     HeadlessPlatform(const HeadlessPlatform&) = delete;
     HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
-    Platform services() { return {loop, clock, dialogs, settings, files, canvases, shell, http}; }
+    Platform services() {
+        return {loop, clock, dialogs, settings, files, canvases, shell, http, screen};
+    }
 
     VirtualEventLoop loop;
     VirtualClock clock;
@@ -31,6 +34,7 @@ struct HeadlessPlatform {
     RecordingCanvasFactory canvases;
     RecordingShell shell;
     HttplibHttpClient http;
+    PatternScreenGrab screen;
 };
 
 }  // namespace matgo
