@@ -107,6 +107,26 @@ class QtEventLoopTest : public QObject {
         QVERIFY2(entries[2] - entries[1] >= 0.029, "missed ticks collapse into one");
     }
 
+    void handlerThatRestartsItselfKeepsItsNewSchedule() {
+        QtEventLoop loop;
+        TimerControl timer(loop, "t");
+        std::vector<double> entries;
+        double restarted = 0;
+        timer.onTick = [&] {
+            entries.push_back(loop.now());
+            if (entries.size() == 1) {
+                loop.wait(0.2);
+                timer.setInterval(100);  // the ticks missed while waiting are dropped
+                restarted = loop.now();
+            } else {
+                timer.setEnabled(false);
+            }
+        };
+        arm(timer, 20);
+        QTRY_COMPARE_WITH_TIMEOUT(entries.size(), std::size_t{2}, 5000);
+        QVERIFY(entries[1] - restarted >= 0.099);
+    }
+
     void waitDispatchesTimersAndPostedTasksAndReturnsAtItsDeadline() {
         QtEventLoop loop;
         TimerControl timer(loop, "t");
