@@ -4,6 +4,7 @@
 #include "engine/hand_start.h"
 #include "engine/turn.h"
 #include "engine/wait_and_players.h"
+#include "media/wav_bytes.h"
 #include "online/game_exit.h"
 #include "online/login.h"
 #include "online/login_store.h"
@@ -19,6 +20,7 @@ namespace matgo::sim {
 namespace {
 
 constexpr const char* kStartingBalance = "100000";
+constexpr double kSilentClipSeconds = 0.01;
 
 LoginFields simulatedAccount() {
     LoginFields fields = Login_OfflineFields();
@@ -53,7 +55,10 @@ Session::Session(const SessionConfig& config, GameEvents* trace)
       platform_(config.seed, false),
       game_(platform_.services()),
       listener_(trace) {
-    platform_.files.setEveryFileExists(true);
+    // Every sound file reads as a short silence, and no sound device opens: sound requests take
+    // their whole course through the sound manager at next to no cost.
+    platform_.files.setEveryFileExists(true, Wave_SilentClip(kSilentClipSeconds));
+    platform_.audio.setOpenFails(true);
     game_.events = &listener_;
     platform_.settings.write(kSettingsApplication, kSettingsSection, "SvcNum",
                              std::to_string(config.servicePi));

@@ -39,8 +39,8 @@ class WriteLog final : public SettingsStore {
 struct Startup {
     HeadlessPlatform hp;
     WriteLog store;
-    Game game{
-        Platform{hp.loop, hp.clock, hp.dialogs, store, hp.files, hp.canvases, hp.shell, hp.http}};
+    Game game{Platform{hp.loop, hp.clock, hp.dialogs, store, hp.files, hp.canvases, hp.shell,
+                       hp.http, hp.audio}};
 };
 
 TEST(StartTables, FillsTheIdentityRecord) {
