@@ -55,10 +55,14 @@ Session::Session(const SessionConfig& config, GameEvents* trace)
       platform_(config.seed, false),
       game_(platform_.services()),
       listener_(trace) {
-    // Every sound file reads as a short silence, and no sound device opens: sound requests take
-    // their whole course through the sound manager at next to no cost.
+    // Only a trace hears the sound requests: untraced runs play with the sound setting off (the
+    // pauses after sounds stay), traced ones take every request through the sound manager, with
+    // each file read as a short silence and no sound device to open.
     platform_.files.setEveryFileExists(true, Wave_SilentClip(kSilentClipSeconds));
     platform_.audio.setOpenFails(true);
+    if (trace == nullptr) {
+        platform_.settings.write(kSettingsApplication, kSettingsSection, "Snd", "F");
+    }
     game_.events = &listener_;
     platform_.settings.write(kSettingsApplication, kSettingsSection, "SvcNum",
                              std::to_string(config.servicePi));

@@ -2,6 +2,7 @@
 // plays a shipped WAV through QAudioSink, and the end of playback comes back on the
 // user-interface thread. Without any sound server (checked in a child process, since Qt connects
 // to the server once per process) playing fails quietly and the game goes on.
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
