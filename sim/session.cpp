@@ -4,6 +4,7 @@
 #include "engine/hand_start.h"
 #include "engine/turn.h"
 #include "engine/wait_and_players.h"
+#include "media/wav_bytes.h"
 #include "online/game_exit.h"
 #include "online/login.h"
 #include "online/login_store.h"
@@ -19,6 +20,7 @@ namespace matgo::sim {
 namespace {
 
 constexpr const char* kStartingBalance = "100000";
+constexpr double kSilentClipSeconds = 0.01;
 
 LoginFields simulatedAccount() {
     LoginFields fields = Login_OfflineFields();
@@ -53,7 +55,14 @@ Session::Session(const SessionConfig& config, GameEvents* trace)
       platform_(config.seed, config.recordDrawing),
       game_(platform_.services()),
       listener_(trace) {
-    platform_.files.setEveryFileExists(true);
+    // Only a trace hears the sound requests: untraced runs play with the sound setting off (the
+    // pauses after sounds stay), traced ones take every request through the sound manager, with
+    // each file read as a short silence and no sound device to open.
+    platform_.files.setEveryFileExists(true, Wave_SilentClip(kSilentClipSeconds));
+    platform_.audio.setOpenFails(true);
+    if (trace == nullptr) {
+        platform_.settings.write(kSettingsApplication, kSettingsSection, "Snd", "F");
+    }
     game_.events = &listener_;
     platform_.settings.write(kSettingsApplication, kSettingsSection, "SvcNum",
                              std::to_string(config.servicePi));

@@ -14,8 +14,10 @@
 #include "engine/game_state.h"
 #include "engine/game_window.h"
 #include "engine/random.h"
+#include "media/sound_manager.h"
 #include "online/account.h"
 #include "online/item_window.h"
+#include "platform/audio_out.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -40,11 +42,26 @@ struct Platform {
     CanvasFactory& canvases;
     Shell& shell;
     HttpClient& http;
+    AudioOut& audio;
     ScreenGrab& screen;
+};
+
+struct Game;
+
+// The game window as the sound manager's listener: a slot is freed as soon as its sound ends.
+class GameSoundListener final : public SoundManagerNotifier {
+  public:
+    explicit GameSoundListener(Game& game) : game_(game) {}
+    void SoundPlayEnd(int slot) override;
+
+  private:
+    Game& game_;
 };
 
 struct Game {
     explicit Game(const Platform& services);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     Platform platform;
 
@@ -97,6 +114,10 @@ struct Game {
 
     // Listener of the game's events; never null.
     GameEvents* events = &silentEvents;
+
+    // The sound manager and the window's listener of it (registered from the start).
+    GameSoundListener SoundListener{*this};
+    SoundManager Sounds;
 
   private:
     GameEvents silentEvents;

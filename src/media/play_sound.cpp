@@ -21,21 +21,35 @@ std::string Sound_Path(const Game& game, std::string_view name, std::string_view
     return path;
 }
 
-void 소리_재생하기(Game& game, std::string_view name, int /*category*/, bool wait,
+// A sound that cannot be loaded frees the caller's category slot; the pause still follows, so
+// the game keeps its pace with or without the sound.
+void 소리_재생하기(Game& game, std::string_view name, int category, bool wait,
                    std::string_view voiceFolder, float seconds) {
     if (game.window.State != WindowState::Normal) {
         return;
     }
-    if (!game.platform.files.exists(Sound_Path(game, name, voiceFolder))) {
+    const std::string path = Sound_Path(game, name, voiceFolder);
+    if (!game.platform.files.exists(path)) {
         return;
     }
     if (game.SoundFlag != "F") {
         game.window.SoundSlot = game.window.SoundSlot % kRotatingSlots + 1;
         game.events->sound(name, voiceFolder);
+        if (game.Sounds.Sound_Load(game.window.SoundSlot, path, 0)) {
+            game.Sounds.Sound_Play(game.window.SoundSlot);
+        } else {
+            game.Sounds.Sound_Unload(category);
+        }
     }
     if (wait) {
         Util_Wait(game, seconds);
     }
+}
+
+void Sounds_CloseDown(Game& game) {
+    game.Sounds.Sound_Stop(kAllSounds);
+    game.Sounds.Sound_Unload(kAllSounds);
+    game.Sounds.Sound_Close();
 }
 
 }  // namespace matgo

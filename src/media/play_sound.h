@@ -1,5 +1,6 @@
 // Playing a named sound effect or voice line: the sound setting and the window state decide
-// whether it plays, and a caller may pause a moment after it starts.
+// whether it plays, ten slots of the sound manager take turns, and a caller may pause a moment
+// after it starts.
 #pragma once
 
 #include <string>
@@ -14,5 +15,8 @@ void 소리_재생하기(Game& game, std::string_view name, int category = 1, bo
                    std::string_view voiceFolder = {}, float seconds = 0.3f);
 // The path of a sound file: "sounds/" under the program folder, in the voice folder when given.
 std::string Sound_Path(const Game& game, std::string_view name, std::string_view voiceFolder);
+// The sound step of closing the program: every sound stopped, every slot unloaded, the manager
+// closed.
+void Sounds_CloseDown(Game& game);
 
 }  // namespace matgo

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "media/wav_bytes.h"
 #include "opponent/recorded_drawing.h"
 #include "platform/headless/headless_platform.h"
 
@@ -17,7 +18,7 @@ constexpr int kDdongGwang = 8;  // card 40; multiplier 2
 class Missions : public testing::Test {
   protected:
     Missions() {
-        hp.files.setEveryFileExists(true);
+        hp.files.setEveryFileExists(true, Wave_SilentClip(0.05));
         game.Missions = Missions_Build();
         game.Account.Name = "나";
         game.Players[kUser].Name = "나";

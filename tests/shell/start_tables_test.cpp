@@ -40,7 +40,7 @@ struct Startup {
     HeadlessPlatform hp;
     WriteLog store;
     Game game{Platform{hp.loop, hp.clock, hp.dialogs, store, hp.files, hp.canvases, hp.shell,
-                       hp.http, hp.screen}};
+                       hp.http, hp.audio, hp.screen}};
 };
 
 TEST(StartTables, FillsTheIdentityRecord) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "media/wav_bytes.h"
 #include "opponent/board_geometry.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/static_tables.h"
@@ -25,7 +26,7 @@ class LaidTable {
     // showImages: laying a card also shows its image.
     LaidTable(int servicePi, std::uint64_t seed, bool showImages)
         : hp(seed), game(hp.services()), showImages_(showImages) {
-        hp.files.setEveryFileExists(true);
+        hp.files.setEveryFileExists(true, Wave_SilentClip(0.05));
         OpponentRoster_Fill(game);
         Board_FillGeometry(game);
         game.Account.Name = kUserName;

@@ -11,6 +11,7 @@
 #include "platform/headless/recording_canvas.h"
 #include "platform/headless/recording_shell.h"
 #include "platform/headless/scripted_dialogs.h"
+#include "platform/headless/virtual_audio_out.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/headless/virtual_event_loop.h"
 
@@ -18,12 +19,12 @@ namespace matgo {
 
 struct HeadlessPlatform {
     explicit HeadlessPlatform(std::uint64_t seed = 1, bool recordDrawing = true)
-        : clock(loop, seed), canvases(recordDrawing) {}
+        : clock(loop, seed), canvases(recordDrawing), audio(loop) {}
     HeadlessPlatform(const HeadlessPlatform&) = delete;
     HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
     Platform services() {
-        return {loop, clock, dialogs, settings, files, canvases, shell, http, screen};
+        return {loop, clock, dialogs, settings, files, canvases, shell, http, audio, screen};
     }
 
     VirtualEventLoop loop;
@@ -34,6 +35,7 @@ struct HeadlessPlatform {
     RecordingCanvasFactory canvases;
     RecordingShell shell;
     HttplibHttpClient http;
+    VirtualAudioOut audio;
     PatternScreenGrab screen;
 };
 

@@ -22,6 +22,22 @@ bool MemoryFiles::exists(const std::string& path) const {
     return everyFile_ || files_.contains(path) || folders_.contains(trimmed(path));
 }
 
+std::unique_ptr<ByteReader> MemoryFiles::openForReading(const std::string& path) const {
+    if (const auto it = files_.find(path); it != files_.end()) {
+        return ByteReader_FromBytes(it->second);
+    }
+    return everyFile_ ? ByteReader_FromBytes(everyFileContents_) : nullptr;
+}
+
+void MemoryFiles::addFile(const std::string& path, Bytes contents) {
+    files_[path] = std::make_shared<const Bytes>(std::move(contents));
+}
+
+void MemoryFiles::setEveryFileExists(bool everyFile, Bytes contents) {
+    everyFile_ = everyFile;
+    everyFileContents_ = std::make_shared<const Bytes>(std::move(contents));
+}
+
 bool MemoryFiles::createFolder(const std::string& path) {
     const std::string folder = trimmed(path);
     if (folders_.contains(folder)) {
