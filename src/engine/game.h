@@ -16,6 +16,7 @@
 #include "engine/random.h"
 #include "online/account.h"
 #include "online/item_window.h"
+#include "online/login_window.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -27,6 +28,9 @@
 #include "scoring/missions.h"
 #include "shell/online_settings.h"
 #include "shell/program_tables.h"
+#include "windows/options_window.h"
+#include "windows/today_window.h"
+#include "windows/window_host.h"
 
 namespace matgo {
 
@@ -57,6 +61,9 @@ struct Game {
     float SlideStepSeconds = 0.0f;
     std::string StakePerPoint = "100";
     std::string SoundFlag = "T";
+    // Set once the sign-in has read the stored settings: only then does the close-down store the
+    // card speed and stake, so a program that ends before sign-in keeps what the user had stored.
+    bool SettingsRead = false;
     OnlineSettings Online;
 
     // The signed-in user.
@@ -90,14 +97,21 @@ struct Game {
 
     Random random;
     GameWindow window;
-    // The item window, made when first opened; closing it only hides it.
+    // The windows around the game window, each made when first opened; closing one only marks it
+    // unloaded.
+    std::optional<LoginWindow> LoginForm;
     std::optional<ItemWindow> ItemForm;
+    std::optional<OptionsWindow> OptionsForm;
+    std::optional<TodayWindow> TodayForm;
 
     // Listener of the game's events; never null.
     GameEvents* events = &silentEvents;
+    // The client that shows the windows; never null (without a client nothing is shown).
+    WindowHost* windows = &noWindows;
 
   private:
     GameEvents silentEvents;
+    WindowHost noWindows;
 };
 
 }  // namespace matgo
