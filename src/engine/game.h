@@ -17,6 +17,7 @@
 #include "media/sound_manager.h"
 #include "online/account.h"
 #include "online/item_window.h"
+#include "online/login_window.h"
 #include "platform/audio_out.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
@@ -30,6 +31,9 @@
 #include "scoring/missions.h"
 #include "shell/online_settings.h"
 #include "shell/program_tables.h"
+#include "windows/options_window.h"
+#include "windows/today_window.h"
+#include "windows/window_host.h"
 
 namespace matgo {
 
@@ -76,6 +80,9 @@ struct Game {
     float SlideStepSeconds = 0.0f;
     std::string StakePerPoint = "100";
     std::string SoundFlag = "T";
+    // Set once the sign-in has read the stored settings: only then does the close-down store the
+    // card speed and stake, so a program that ends before sign-in keeps what the user had stored.
+    bool SettingsRead = false;
     OnlineSettings Online;
 
     // The signed-in user.
@@ -109,11 +116,17 @@ struct Game {
 
     Random random;
     GameWindow window;
-    // The item window, made when first opened; closing it only hides it.
+    // The windows around the game window, each made when first opened; closing one only marks it
+    // unloaded.
+    std::optional<LoginWindow> LoginForm;
     std::optional<ItemWindow> ItemForm;
+    std::optional<OptionsWindow> OptionsForm;
+    std::optional<TodayWindow> TodayForm;
 
     // Listener of the game's events; never null.
     GameEvents* events = &silentEvents;
+    // The client that shows the windows; never null (without a client nothing is shown).
+    WindowHost* windows = &noWindows;
 
     // The sound manager and the window's listener of it (registered from the start).
     GameSoundListener SoundListener{*this};
@@ -121,6 +134,7 @@ struct Game {
 
   private:
     GameEvents silentEvents;
+    WindowHost noWindows;
 };
 
 }  // namespace matgo

@@ -67,6 +67,13 @@ GameWindow::GameWindow(EventLoop& loop, CanvasFactory& canvases)
     placePanel(picSelect, "picSelect", {208, 237, 163, 126}, canvases);
     picSelect.Picture = "pop_Window_Select.gif";
     placePanel(picResult, "picResult", {40, 206, 506, 208}, canvases);
+    pic_adWeb.Name = "pic_adWeb";
+    pic_adWeb.move(801, 478, 197, 120);
+    pic_rankWeb.Name = "pic_rankWeb";
+    pic_rankWeb.move(801, 28, 197, 450);
+    picWeB.Name = "picWeB";
+    picWeB.move(306, 2, 198, 204);
+    picWeB.Visible = false;
     placePanel(픽쳐_파워바, "픽쳐_파워바", {0, 0, 64, 14}, canvases);
     placePanel(컨톨_효과, "컨톨_효과", {192, 233, 200, 132}, canvases);
     임지_타임아웃.Name = "임지_타임아웃";

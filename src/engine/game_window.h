@@ -11,6 +11,7 @@
 #include "platform/chat_box.h"
 #include "platform/controls.h"
 #include "platform/event_loop.h"
+#include "platform/form_controls.h"
 #include "platform/timer_control.h"
 
 namespace matgo {
@@ -37,8 +38,9 @@ struct GameWindow {
     WindowState State = WindowState::Normal;
     bool Enabled = true;
     bool Visible = true;
-    bool Loaded = true;  // false once the window has been unloaded (the program closes)
-    int LeftTwips = 0;   // left edge, moved by the earthquake and by dragging
+    bool Loaded = true;        // false once the window has been unloaded (the program closes)
+    bool ClosingDown = false;  // set as the program starts to close down, before anything else
+    int LeftTwips = 0;         // left edge, moved by the earthquake and by dragging
     int TopTwips = 0;
     ZOrderCounter zOrder;
 
@@ -61,6 +63,15 @@ struct GameWindow {
     PictureControl picCommon;
     PictureControl picSelect;
     PictureControl picResult;
+
+    // Web panels: the advertisement and the ranking in the right-hand column, and the result
+    // page inside the result picture (picWeB's position is relative to picResult).
+    PictureControl pic_adWeb;
+    WebPanel web_adWeb;
+    PictureControl pic_rankWeb;
+    WebPanel web_rankWeb;
+    PictureControl picWeB;
+    WebPanel webWeb;
 
     // Labels, shapes and the chat window.
     std::array<Label, 2> lblPinum;  // pi counts, indexed by IsUser

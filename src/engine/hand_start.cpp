@@ -280,7 +280,8 @@ void setUpPlayers(Game& game) {
     user.IsUser = 1;
     user.Name = game.Account.Name;
     user.VoiceFolder = game.Account.Sex;
-    user.Avatar = game.Account.Character;
+    // The character the user chose in the options window stays his picture from hand to hand.
+    user.Avatar = game.Account.SelectedCharacter;
     user.Money = game.Account.Balance;
     game.HandStartBalance = user.Money;
     user.Wins = game.Account.Wins;

@@ -9,6 +9,7 @@
 #include "opponent/side_panel.h"
 #include "scoring/bcals/bcals.h"
 #include "scoring/mission_play.h"
+#include "shell/close_down.h"
 
 namespace matgo {
 
@@ -56,8 +57,7 @@ void RefuseShortBalance(Game& game) {
                                "\r\n홈페이지에서 무료충전을 하시고 이용해 주십시요\r\n\r\n"
                                "지금 충전페이지로 이동하겠습니다");
     Shell_Open(game, game.Urls.url(kTopUpPage));
-    game.window.Loaded = false;
-    game.events->windowClosing();
+    GameWindow_Unload(game);
 }
 
 // True when the hand may start, at the lowest stake if need be.

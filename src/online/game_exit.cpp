@@ -4,6 +4,7 @@
 
 #include "engine/wait_and_players.h"
 #include "online/web_channel.h"
+#include "shell/close_down.h"
 
 namespace matgo {
 
@@ -64,11 +65,6 @@ void 게임_퇴장(Game& game) {
     game.platform.loop.processEvents();
     Util_Wait(game, 1.0f);
     GameWindow_Unload(game);
-}
-
-void GameWindow_Unload(Game& game) {
-    game.window.Loaded = false;
-    game.events->windowClosing();
 }
 
 }  // namespace matgo

@@ -11,7 +11,5 @@ namespace matgo {
 void Exit_Confirm(Game& game);
 // Reports the exit when signed in online, hides the game window, waits a second and unloads it.
 void 게임_퇴장(Game& game);
-// Unloads the game window: the program closes down.
-void GameWindow_Unload(Game& game);
 
 }  // namespace matgo

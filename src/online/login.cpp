@@ -7,11 +7,11 @@
 
 #include "engine/wait_and_players.h"
 #include "media/play_sound.h"
-#include "online/game_exit.h"
 #include "online/login_store.h"
 #include "online/web_channel.h"
 #include "online/whole_number.h"
 #include "online/wire_codec.h"
+#include "shell/close_down.h"
 #include "shell/numeric_text.h"
 
 namespace matgo {
@@ -93,7 +93,7 @@ Outcome answerRefusal(Game& game, std::string_view reply) {
 Outcome signIn(Game& game, LoginWindow& window, const LoginFields& fields, const std::string& name,
                const std::string& password) {
     Login_Store(game, fields, name, password);
-    window.Loaded = false;
+    frmNet_Unload(game, window);
     return Outcome::SignedIn;
 }
 
@@ -200,10 +200,14 @@ Outcome login(Game& game, LoginWindow& window) {
     const std::string reply =
         Net_Post(game, game.Urls.url(kLoginPath),
                  name + "|" + password + "|" + game.Program.ClientVersion + "|");
-    // Nothing answered (refused, unreachable or timed out): the game plays offline, as it does
-    // for a reply it cannot read, rather than ending.
+    // Nothing answered (refused, unreachable or timed out): the program ends. Offline play is
+    // for a server that answers with something the game cannot read.
     if (reply.empty()) {
-        return signInOffline(game, window, name, password);
+        inform(game,
+               "벨모라맞고 로그인중 에러가 발생하였습니다 \r\n잠시후 다시 접속해 주시기 "
+               "바랍니다   ",
+               game.Program.Title);
+        return Outcome::ProgramEnds;
     }
     if (reply == "N") {
         return answerUnknownMember(game);
@@ -313,6 +317,20 @@ void frmNet_MouseDown(Game& game, LoginWindow& window, MouseButton button, int x
         game.platform.loop.processEvents();
         performAction(game, window, area.action);
         return;
+    }
+}
+
+void frmNet_Unload(Game& game, LoginWindow& window) {
+    if (!window.Loaded) {
+        return;
+    }
+    window.Loaded = false;
+    game.windows->unloaded(FormId::Login);
+}
+
+void frmNet_Closed(Game& game, LoginWindow& window) {
+    if (window.Loaded) {
+        GameWindow_Unload(game);
     }
 }
 

@@ -23,5 +23,10 @@ bool 박스_로그인_KeyPress(Game& game, LoginWindow& window, int box, int key
 void frmNet_MouseDown(Game& game, LoginWindow& window, MouseButton button, int x, int y);
 // The login procedure behind the login area.
 void frmNet_Login(Game& game, LoginWindow& window);
+// Unloads the login window (signed in, or the program closes down).
+void frmNet_Unload(Game& game, LoginWindow& window);
+// The user closed the login window from outside it (its close box): without a sign-in the game
+// window unloads and the program ends.
+void frmNet_Closed(Game& game, LoginWindow& window);
 
 }  // namespace matgo

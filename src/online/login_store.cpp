@@ -87,6 +87,7 @@ void readGameSettings(Game& game) {
     game.TenthTurnRule = 0;
     game.ThreePpeokRule = 1;
     game.SelfPpeokRule = 1;
+    game.SettingsRead = true;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "opponent/player_input.h"
 #include "scoring/go_stop.h"
 #include "scoring/special_plays.h"
+#include "shell/close_down.h"
 #include "shell/numeric_text.h"
 
 namespace matgo {
@@ -301,8 +302,7 @@ void tmrHuu_Timer(Game& game) {
     }
     window.IdleTicks = 0;
     window.tmrHuu.setEnabled(false);
-    window.Loaded = false;
-    game.events->windowClosing();
+    GameWindow_Unload(game);
 }
 
 void Idle_Arm(Game& game, bool armed) {

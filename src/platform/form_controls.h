@@ -1,6 +1,6 @@
 // The controls of the small dialog windows as plain data: text boxes, option buttons, command
-// buttons and web panels. The game logic sets their properties; a backend shows them and hands
-// the user's typing, choices and clicks back.
+// buttons, frames, sliders and web panels. The game logic sets their properties; a backend shows
+// them and hands the user's typing, choices and clicks back.
 #pragma once
 
 #include <string>
@@ -27,8 +27,23 @@ struct CommandButton {
     bool Enabled = true;
 };
 
+// A captioned frame around a group of controls.
+struct Frame {
+    std::string Caption;
+};
+
+// A horizontal slider; the backend writes the user's `Value` back, within Min..Max.
+struct Slider {
+    int Min = 0;
+    int Max = 10;
+    int SmallChange = 1;
+    int LargeChange = 5;
+    int Value = 0;
+};
+
 // An embedded browser showing one page; `DocumentComplete` is set by the backend once the page
-// has loaded.
+// has loaded. A refresh of the same address counts `Reloads` up: the backend loads the page again
+// whenever the address or the count changes.
 struct WebPanel {
     std::string Address;
     int Left = 0;
@@ -37,6 +52,7 @@ struct WebPanel {
     int Height = 0;
     bool Visible = true;
     bool DocumentComplete = false;
+    int Reloads = 0;
 };
 
 }  // namespace matgo

@@ -4,6 +4,8 @@
 #include "opponent/chat_notice.h"
 #include "opponent/side_panel.h"
 #include "scoring/mission_play.h"
+#include "windows/today_window.h"
+#include "windows/web_panels.h"
 
 namespace matgo {
 
@@ -68,9 +70,9 @@ void 게임_게임폼셋팅(Game& game) {
     Panel_DrawPlayer(game, kUser);
 
     postHouseRules(game);
-    // The news window opens here once the auxiliary windows exist.
+    Today_Open(game);
     offerContest(game);
-    // The ranking panel loads the user's page here once the web panels exist.
+    Ranking_ShowUser(game);
 }
 
 }  // namespace matgo

@@ -16,6 +16,7 @@
 #include "scoring/winning_score.h"
 #include "shell/game_settings.h"
 #include "shell/numeric_text.h"
+#include "windows/web_panels.h"
 
 namespace matgo {
 
@@ -100,7 +101,7 @@ void bookWinAndLosses(Game& game, int winner, const std::string& amount, bool mi
 // The last steps of every result window: pending events run, the hand is over.
 void closeHand(Game& game) {
     game.platform.loop.processEvents();
-    // The result page of the web panel is refreshed here once the web panels exist.
+    webWeb_Refresh(game);
     game.GameInfo.HandState = "F";
 }
 

@@ -9,6 +9,7 @@
 #include "online/items.h"
 #include "opponent/board_drawing.h"
 #include "opponent/side_panel.h"
+#include "windows/options_window.h"
 
 namespace matgo {
 
@@ -153,8 +154,8 @@ void Board_MinimiseWindow(Game& game) {
     game.window.State = WindowState::Minimised;
 }
 
-void Board_OpenOptions(Game& /*game*/) {
-    // Opens the options window (later work).
+void Board_OpenOptions(Game& game) {
+    Options_Open(game);
 }
 
 void Board_ConfirmExit(Game& game) {

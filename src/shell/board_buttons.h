@@ -8,7 +8,7 @@ namespace matgo {
 
 // True when the point lies in a button's area (the click is taken, whatever it did).
 bool Board_HitTest(Game& game, int x, int y, int phase);
-// The actions of later windows; each opens its window when that window exists.
+// The actions of the menu and item buttons once the press has been shown.
 void Board_MinimiseWindow(Game& game);
 void Board_OpenOptions(Game& game);
 void Board_ConfirmExit(Game& game);

@@ -9,6 +9,10 @@ namespace matgo {
 void Start_FillTables(Game& game) {
     Program_FillInfo(game);
     Program_WriteStartupKeys(game);
+    Start_FillGameTables(game);
+}
+
+void Start_FillGameTables(Game& game) {
     game.Online = OnlineSettings_Read(game.platform.settings);
     OpponentRoster_Fill(game);
     ImageFiles_Fill(game);

@@ -6,9 +6,11 @@
 
 namespace matgo {
 
-// In order: the identity record, the start-up entries for the updater, the online settings, the
-// opponent roster, the picture files, the web addresses, the stake factor, the mission table, and
-// the card set with the board geometry.
+// In order: the identity record, the start-up entries for the updater and the game's tables
+// (Start_FillGameTables). For a game that runs without the start-up sequence's windows.
 void Start_FillTables(Game& game);
+// In order: the online settings, the opponent roster, the picture files, the web addresses, the
+// stake factor, the mission table, and the card set with the board geometry.
+void Start_FillGameTables(Game& game);
 
 }  // namespace matgo

@@ -8,6 +8,7 @@
 
 #include "engine/game.h"
 #include "media/scratch_folder.h"
+#include "media/wav_bytes.h"
 #include "platform/headless/disk_files.h"
 #include "platform/headless/headless_platform.h"
 
@@ -28,8 +29,9 @@ struct CaptureTable {
         : clock(hp.loop, 1, start),
           disk(scratch.path() + "/program/"),
           game(Platform{hp.loop, clock, hp.dialogs, hp.settings, disk, hp.canvases, hp.shell,
-                        hp.http, hp.screen}) {
-        scratch.file("program/sounds/CLICK.wav");
+                        hp.http, hp.audio, hp.screen}) {
+        const Bytes click = Wave_SilentClip(0.05);
+        scratch.file("program/sounds/CLICK.wav", std::string(click.begin(), click.end()));
         scratch.file("Desktop/.keep");
         game.Program.Title = "벨모라맞고";
         game.Program.RunPath = disk.programFolder();

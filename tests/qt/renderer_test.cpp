@@ -21,7 +21,7 @@ struct QtGame {
         : pictures(folder),
           canvases(pictures),
           game(Platform{hp.loop, hp.clock, hp.dialogs, hp.settings, hp.files, canvases, hp.shell,
-                        hp.http}) {
+                        hp.http, hp.audio, hp.screen}) {
         game.window.픽쳐_게임판.Picture = "felt.png";
     }
     PictureControl& card(int n) { return game.window.카드[static_cast<std::size_t>(n)]; }

@@ -10,7 +10,9 @@
 #include "platform/headless/pattern_screen_grab.h"
 #include "platform/headless/recording_canvas.h"
 #include "platform/headless/recording_shell.h"
+#include "platform/headless/recording_window_host.h"
 #include "platform/headless/scripted_dialogs.h"
+#include "platform/headless/scripted_single_instance.h"
 #include "platform/headless/virtual_audio_out.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/headless/virtual_event_loop.h"
@@ -37,6 +39,10 @@ struct HeadlessPlatform {
     HttplibHttpClient http;
     VirtualAudioOut audio;
     PatternScreenGrab screen;
+    // Not platform services of the game: the start-up is given the instance check, and a game
+    // shows its windows through the host once game.windows points at it.
+    RecordingWindowHost windows{loop};
+    ScriptedSingleInstance instance;
 };
 
 }  // namespace matgo

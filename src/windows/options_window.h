@@ -1,0 +1,59 @@
+// The options window: sound on or off, card speed and the user's character, opened modally from
+// the game board's options button. The game's turn countdown stands still while it is open. The
+// sound choice is stored at once; the card speed is kept in the game and stored when the program
+// closes; a new character is drawn on the board at once.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/controls.h"
+#include "platform/form_controls.h"
+
+namespace matgo {
+
+struct Game;
+
+constexpr int kSoundOn = 0;
+constexpr int kSoundOff = 1;
+constexpr int kPreviousCharacter = 0;
+constexpr int kNextCharacter = 1;
+constexpr int kApplyOptions = 0;
+constexpr int kCancelOptions = 1;
+constexpr int kLastCharacter = 4;
+constexpr int kCharacterCellWidth = 100;
+constexpr int kCharacterCellHeight = 120;
+
+struct OptionsWindow {
+    explicit OptionsWindow(CanvasFactory& canvases);
+
+    bool Loaded = false;
+    std::string Caption;
+    Frame SoundFrame;
+    std::array<OptionButton, 2> 옵션_사운드;  // on, off
+    Frame SpeedFrame;
+    Slider 슬라_패속도;
+    Label SpeedHint;
+    Frame CharacterFrame;
+    PictureControl picChar;                  // the preview of the character being chosen
+    std::array<CommandButton, 2> btnArrow;   // previous, next
+    std::array<CommandButton, 2> 버튼_메뉴;  // apply, cancel
+
+    std::int16_t CharacterChoice = 0;
+    bool StoppedTurnTimer = false;
+};
+
+// Opens the window over the game window and lets the client run it; an open window stays as it is.
+void Options_Open(Game& game);
+// Sets the open window's controls from the game and stops the turn countdown if it runs.
+void 옵션창_Load(Game& game);
+// Chooses one of the two sound options.
+void 옵션_사운드_Click(Game& game, int index);
+void btnArrow_Click(Game& game, int index);
+void 버튼_메뉴_Click(Game& game, int index);
+// Closes the window (also its close box): a countdown it stopped runs again.
+void 옵션창_Unload(Game& game);
+
+}  // namespace matgo
