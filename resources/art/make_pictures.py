@@ -117,11 +117,11 @@ def build():
                                          "확인", 16, 8),
         "result OK button, 99x40 normal | pressed", "player_input.cpp at (198, 164) of picResult")
     for code, name in (("S", "datMS.gif"), ("F", "datMF.gif"), ("N", "datMN.gif")):
-        add(name, ui.mission_badge(code),
+        add(name, ui.mission_badge(code, crop(result_bg, 10, 84, 70, 60)),
             {"S": "mission success", "F": "mission failed",
              "N": "contest application (opens the contest page)"}[code]
-            + " badge 70x60, magenta around",
-            f"imgResult({'SFN'.index(code)}) on the result picture, suggested at (10, 84)")
+            + " badge 70x60 on the result picture's own background",
+            f"imgResult({'SFN'.index(code)}) at (10, 84) of the result picture (game_window.cpp)")
 
     add("img_Mission.gif", ui.mission_sheet(board_img),
         "mission panel: five 210x115 frames side by side of the panel sliding in over the "

@@ -178,7 +178,9 @@ def result_picture(draw):
     return img
 
 
-def mission_badge(kind):
+def mission_badge(kind, under):
+    """A badge of the result picture, drawn on the piece of the picture it covers: the game shows
+    it as a plain image, without a transparent colour."""
     s = Sketch(70, 60, (0, 0, 0, 0))
     colour, text, sub = {"S": (VERMILION, "미션", "성공"), "F": ((90, 90, 100), "미션", "실패"),
                          "N": (BLUE, "대회", "신청")}[kind]
@@ -186,7 +188,9 @@ def mission_badge(kind):
     s.circle(35, 30, 23, None, outline=WHITE, width=0.8)
     s.text(35, 23, text, 13, WHITE, anchor="mm")
     s.text(35, 40, sub, 15, YELLOW, anchor="mm")
-    return keyed(s.result())
+    badge = under.convert("RGBA")
+    badge.alpha_composite(s.result())
+    return badge.convert("RGB")
 
 
 # ---------------------------------------------------------------- digits and badges

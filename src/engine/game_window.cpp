@@ -28,6 +28,17 @@ void nameArray(auto& controls, const std::string& name) {
     }
 }
 
+// Mission met, mission failed and the contest link: one place on the result picture, since at
+// most one of them shows.
+void placeResultBadges(std::array<PictureControl, 3>& badges, const PictureControl& result) {
+    constexpr std::array<const char*, 3> kPictures{"datMS.gif", "datMF.gif", "datMN.gif"};
+    for (std::size_t i = 0; i < badges.size(); ++i) {
+        badges[i].Picture = kPictures[i];
+        badges[i].move(result.Left + kMissionBadgeAt.left, result.Top + kMissionBadgeAt.top,
+                       kMissionBadgeAt.width, kMissionBadgeAt.height);
+    }
+}
+
 }  // namespace
 
 GameWindow::GameWindow(EventLoop& loop, CanvasFactory& canvases)
@@ -67,6 +78,7 @@ GameWindow::GameWindow(EventLoop& loop, CanvasFactory& canvases)
     placePanel(picSelect, "picSelect", {208, 237, 163, 126}, canvases);
     picSelect.Picture = "pop_Window_Select.gif";
     placePanel(picResult, "picResult", {40, 206, 506, 208}, canvases);
+    placeResultBadges(imgResult, picResult);
     pic_adWeb.Name = "pic_adWeb";
     pic_adWeb.move(801, 478, 197, 120);
     pic_rankWeb.Name = "pic_rankWeb";

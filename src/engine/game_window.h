@@ -20,6 +20,12 @@ constexpr int kBoardWidth = 1000;
 constexpr int kBoardHeight = 600;
 constexpr int kPlaceholders = 6;
 
+// The result picture's buttons (capture, OK) and the place of its mission badges, in the
+// picture's own pixels.
+constexpr Rect kCaptureButtonAt{94, 164, 99, 40};
+constexpr Rect kResultOkButtonAt{198, 164, 99, 40};
+constexpr Rect kMissionBadgeAt{10, 84, 70, 60};
+
 enum class WindowState { Normal, Minimised, Maximised };
 
 // The four texts a two-card choice hands back when one of its cards is picked: player, flag

@@ -56,10 +56,19 @@ std::string missionLine(int multiplier) {
     return "미션성공으로 x" + std::to_string(multiplier) + " 적용됨";
 }
 
+// The capture and OK buttons at rest, over the picture's lower edge.
+void drawResultButtons(PictureControl& result) {
+    for (const auto& [picture, at] : {std::pair{"btn_CaptureOK.gif", kCaptureButtonAt},
+                                      std::pair{"btn_ResultOK.gif", kResultOkButtonAt}}) {
+        result.canvas->drawPicture(picture, {0, 0, at.width, at.height}, at);
+    }
+}
+
 void showResultPicture(Game& game, std::string_view picture) {
     PictureControl& result = game.window.picResult;
     result.canvas->clear();
     result.Picture = std::string(picture);
+    drawResultButtons(result);
 }
 
 // The four lines of a won hand on the result picture; the third names how it was won.
@@ -76,9 +85,13 @@ void writeResultLines(Game& game, int winner, const std::string& amount,
     result.canvas->refresh();
 }
 
+// The mission badges lie on the result picture, so they come to the front with it.
 void bringResultToFront(Game& game) {
     game.window.picResult.Visible = true;
     game.window.zOrder.bringToFront(game.window.picResult);
+    for (PictureControl& badge : game.window.imgResult) {
+        game.window.zOrder.bringToFront(badge);
+    }
 }
 
 void playOutcomeSounds(Game& game, int winner) {
