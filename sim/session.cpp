@@ -50,7 +50,7 @@ int firstAvailablePlaceholder(const Game& game) {
 
 Session::Session(const SessionConfig& config, GameEvents* trace)
     : config_(config),
-      platform_(config.seed, false),
+      platform_(config.seed, config.recordDrawing),
       game_(platform_.services()),
       listener_(trace) {
     platform_.files.setEveryFileExists(true);

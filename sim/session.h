@@ -31,6 +31,8 @@ struct SessionConfig {
     std::string stake = "100";
     UserMode user = UserMode::Timeout;
     std::optional<OnlineAccount> online;
+    // Keep the drawing operations on the recording canvases (tests read them; long runs don't).
+    bool recordDrawing = false;
 };
 
 // A hand laid out in advance instead of shuffled.
@@ -56,6 +58,7 @@ class Session {
     HandResult playHand(const std::optional<HandScript>& script = std::nullopt);
 
     Game& game() { return game_; }
+    HeadlessPlatform& platform() { return platform_; }
     // Online sessions: empty once signed in, else what the sign-in said.
     const std::string& signInProblem() const { return signInProblem_; }
     // Reports the exit to the service and closes the game window.

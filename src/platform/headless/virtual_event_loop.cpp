@@ -66,7 +66,14 @@ void VirtualEventLoop::fire(Schedule& schedule) {
     }
 }
 
+void VirtualEventLoop::repaint() const {
+    if (repaintObserver_) {
+        repaintObserver_();
+    }
+}
+
 void VirtualEventLoop::processEvents() {
+    repaint();
     runPostedTasks();
     std::vector<TimerControl*> fired;
     while (Schedule* due = nextDue(nowMicros_)) {
@@ -80,6 +87,7 @@ void VirtualEventLoop::processEvents() {
 
 void VirtualEventLoop::wait(double seconds) {
     const std::int64_t deadline = nowMicros_ + toMicros(seconds);
+    repaint();
     runPostedTasks();
     while (Schedule* due = nextDue(deadline)) {
         fire(*due);
@@ -95,7 +103,7 @@ void VirtualEventLoop::post(std::function<void()> task) {
 
 bool VirtualEventLoop::runUntil(const std::function<bool()>& done, double maxSeconds) {
     const std::int64_t limit = nowMicros_ + toMicros(maxSeconds);
-    while (!done()) {
+    for (repaint(); !done(); repaint()) {
         if (!posted_.empty()) {
             runPostedTasks();
             continue;

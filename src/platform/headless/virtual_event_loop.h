@@ -30,6 +30,10 @@ class VirtualEventLoop final : public EventLoop {
 
     std::uint64_t timersFired() const { return timersFired_; }
 
+    // Called whenever the loop would let a real window repaint: at every processEvents, at the
+    // start of every wait and before every step of runUntil. Tests look at the screen there.
+    void observeRepaints(std::function<void()> observer) { repaintObserver_ = std::move(observer); }
+
   private:
     struct Schedule {
         TimerControl* timer;
@@ -41,12 +45,14 @@ class VirtualEventLoop final : public EventLoop {
     // The timer that falls due first, not later than the limit; ties go to the earlier attached.
     Schedule* nextDue(std::int64_t limitMicros);
     void fire(Schedule& schedule);
+    void repaint() const;
     Schedule* find(const TimerControl& timer);
 
     std::int64_t nowMicros_ = 0;
     std::vector<Schedule> timers_;
     std::deque<std::function<void()>> posted_;
     std::uint64_t timersFired_ = 0;
+    std::function<void()> repaintObserver_;
 };
 
 }  // namespace matgo
