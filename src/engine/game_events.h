@@ -23,7 +23,7 @@ class GameEvents {
     virtual void stopCalled(int /*player*/) {}
     virtual void resultBooked(int /*player*/, std::string_view /*result*/,
                               std::string_view /*amount*/, std::string_view /*missionFlag*/) {}
-    // The game window asked to close (short balance, idle time-out, exit).
+    // The game window is being unloaded: the program closes down (once, whatever the reason).
     virtual void windowClosing() {}
 };
 

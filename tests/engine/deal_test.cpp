@@ -139,6 +139,7 @@ class HandStart : public ::testing::Test {
     HandStart() : t(3) {
         t.game.GameInfo.HandState = "F";
         t.game.Account.Character = 2;
+        t.game.Account.SelectedCharacter = 3;  // chosen in the options window
         t.game.Account.Wins = "5";
     }
 
@@ -167,7 +168,7 @@ TEST_F(HandStart, SetsUpPlayersAndChoosesTheComputerAsSeonOfTheFirstHand) {
     EXPECT_EQ(t.game.GameInfo.CardCount, 51);
     EXPECT_EQ(user.Name, TableFixture::kUserName);
     EXPECT_EQ(user.IsUser, 1);
-    EXPECT_EQ(user.Avatar, 2);
+    EXPECT_EQ(user.Avatar, 3);
     EXPECT_EQ(user.Wins, "5");
     EXPECT_EQ(computer.Name, "벨모라가게쥔장");  // opponent 0 on the first hand
     EXPECT_EQ(computer.Money, "1000000");

@@ -74,8 +74,10 @@ TEST(StartRequest, BalanceCheckLowersTheStakeOrSendsTheUserToTopUp) {
             EXPECT_EQ(t.game.GameInfo.CurrentPlayer, kUser);
             EXPECT_TRUE(t.game.GameInfo.AwaitingUserPlay);
         } else {
+            // The top-up page, then the closing page of the program's close-down.
             EXPECT_EQ(t.hp.shell.opened(),
-                      std::vector<std::string>{"https://game.example/redir.asp?no=3"});
+                      (std::vector<std::string>{"https://game.example/redir.asp?no=3",
+                                                "https://game.example/redir.asp?no=6"}));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "online/wire_codec.h"
 #include "online_game.h"
 #include "scripted_service.h"
+#include "shell/settings_scope.h"
 
 namespace matgo {
 namespace {
@@ -19,6 +20,9 @@ constexpr const char* kOfflineNotice =
     "벨모라맞고 게임서버가 응답이 없습니다   \r\n오프라인 버젼으로 실행하겠습니다\r\n\r\n"
     "오프라인버젼은 점수저장이 서버로 전송되지 않습니다\r\n서버확인후 바로 조치하도록 하겠습니다";
 constexpr const char* kFullReply = "107|김철수|M|2|T|250000|10|5|1|3|77|T|";
+constexpr const char* kNoAnswer =
+    "벨모라맞고 로그인중 에러가 발생하였습니다 \r\n잠시후 다시 접속해 주시기 바랍니다   ";
+constexpr const char* kClosingPage = "redir.asp?no=6";
 
 struct LoginScreen {
     explicit LoginScreen(const std::string& baseUrl) : online(baseUrl) {
@@ -78,6 +82,7 @@ TEST(Login, TheClickableAreasFlashTheirButtonAndAct) {
 
     frmNet_MouseDown(game, screen.window, MouseButton::Left, 342, 4);
     EXPECT_TRUE(screen.programEnded());
+    EXPECT_EQ(screen.online.hp.shell.opened().back(), "http://127.0.0.1:1/redir.asp?no=6");
 }
 
 struct RefusedInput {
@@ -115,21 +120,25 @@ TEST(Login, InputIsCheckedBeforeAnythingIsSent) {
     EXPECT_TRUE(service.requests().empty());
 }
 
-TEST(Login, NothingAnsweringSignsInOffline) {
+TEST(Login, NothingAnsweringEndsTheProgram) {
     test::SilentListener silent;
     const std::string closed =
         "http://127.0.0.1:" + std::to_string(test::ClosedLoopbackPort()) + "/";
     for (const std::string& base : {closed, silent.baseUrl()}) {
         SCOPED_TRACE(base);
         LoginScreen screen(base);
+        Game& game = screen.online.game;
+        MemorySettingsStore& store = screen.online.hp.settings;
+        store.write(kSettingsApplication, kSettingsSection, "PeSpeed", "10");
         screen.logIn("김철수", "pw");
-        // The offline notice, then the game window's own contest question.
-        ASSERT_FALSE(screen.online.messages().empty());
-        EXPECT_EQ(screen.online.messages().front(), kOfflineNotice);
-        EXPECT_FALSE(screen.programEnded());
-        EXPECT_FALSE(screen.online.game.OnlineMode);
-        EXPECT_EQ(screen.online.game.Account.Name, "임시게임명");
-        EXPECT_EQ(screen.online.game.Account.Balance, "100000");
+        EXPECT_EQ(screen.online.messages(), std::vector<std::string>{kNoAnswer});
+        EXPECT_EQ(screen.online.lastBox().caption, "벨모라맞고");
+        EXPECT_TRUE(screen.programEnded());
+        EXPECT_FALSE(game.OnlineMode);
+        EXPECT_TRUE(game.Account.Name.empty());
+        // Closed down: the closing page opened, the user's stored card speed left as it was.
+        EXPECT_EQ(screen.online.hp.shell.opened(), std::vector<std::string>{base + kClosingPage});
+        EXPECT_EQ(store.stored(kSettingsApplication, kSettingsSection, "PeSpeed"), "10");
     }
 }
 
@@ -210,7 +219,11 @@ TEST(Login, RepliesThatDoNotSignIn) {
         EXPECT_EQ(screen.programEnded(), c.programEnds);
         EXPECT_EQ(screen.boxesAsTyped("김철수", "pw"), c.boxesKept);
         EXPECT_TRUE(screen.window.Loaded);
-        EXPECT_EQ(screen.online.hp.shell.opened(), c.opened);
+        std::vector<std::string> opened = c.opened;
+        if (c.programEnds) {
+            opened.push_back(service.baseUrl() + kClosingPage);
+        }
+        EXPECT_EQ(screen.online.hp.shell.opened(), opened);
         EXPECT_NE(screen.online.game.Account.Name, "김철수");
     }
     EXPECT_EQ(service.requests().back().payload, "김철수|pw|001|");
@@ -282,7 +295,8 @@ TEST(Login, ANewerBuildStartsTheUpdaterWhenItIsInstalled) {
     EXPECT_EQ(screen.online.lastBox().caption, "벨모라맞고 업데이트");
     using Opened = RecordingShell::Opened;
     EXPECT_EQ(screen.online.hp.shell.log(),
-              (std::vector<Opened>{{updater, "from-settings", false}}));
+              (std::vector<Opened>{{updater, "from-settings", false},
+                                   {service.baseUrl() + kClosingPage, "", true}}));
     EXPECT_TRUE(screen.programEnded());
     EXPECT_TRUE(screen.window.Loaded);
 }
