@@ -8,6 +8,11 @@ namespace {
 
 constexpr int kCardWidth = 36;
 constexpr int kCardHeight = 55;
+// The last five seconds of a user's turn count down just above the right end of his hand, clear
+// of the floor cards, the status digits and the hand itself.
+constexpr Rect kTimeOutPlace{520, 398, 40, 52};
+// The card speed shows on the felt between the floor and the user's captured cards.
+constexpr Rect kSpeedLabelPlace{140, 432, 130, 16};
 
 void placePanel(PictureControl& panel, const char* name, Rect at, CanvasFactory& canvases) {
     panel.Name = name;
@@ -36,6 +41,7 @@ GameWindow::GameWindow(EventLoop& loop, CanvasFactory& canvases)
       tmrWave(loop, "tmrWave"),
       tmrHuu(loop, "tmrHuu") {
     픽쳐_게임판.Name = "픽쳐_게임판";
+    픽쳐_게임판.Picture = "img_groom.jpg";
     픽쳐_게임판.move(0, 0, kBoardWidth, kBoardHeight);
     픽쳐_게임판.canvas = canvases.makeCanvas(픽쳐_게임판.Name, kBoardWidth, kBoardHeight);
 
@@ -71,6 +77,8 @@ GameWindow::GameWindow(EventLoop& loop, CanvasFactory& canvases)
     placePanel(픽쳐_파워바, "픽쳐_파워바", {0, 0, 64, 14}, canvases);
     placePanel(컨톨_효과, "컨톨_효과", {192, 233, 200, 132}, canvases);
     임지_타임아웃.Name = "임지_타임아웃";
+    임지_타임아웃.move(kTimeOutPlace.left, kTimeOutPlace.top, kTimeOutPlace.width,
+                       kTimeOutPlace.height);
     임지_타임아웃.Visible = false;
     픽쳐_아바타.Name = "픽쳐_아바타";
     픽쳐_아바타.Visible = false;
@@ -82,6 +90,11 @@ GameWindow::GameWindow(EventLoop& loop, CanvasFactory& canvases)
     lblMessage.Name = "lblMessage";
     lblMessage.Visible = false;
     라벨_패속도.Name = "라벨_패속도";
+    라벨_패속도.Left = kSpeedLabelPlace.left;
+    라벨_패속도.Top = kSpeedLabelPlace.top;
+    라벨_패속도.Width = kSpeedLabelPlace.width;
+    라벨_패속도.Height = kSpeedLabelPlace.height;
+    라벨_패속도.FontBold = true;
     라벨_패속도.Visible = false;
     쉐입_차례표시.Name = "쉐입_차례표시";
     쉐입_차례표시.Visible = false;

@@ -14,6 +14,10 @@ TestPictures::TestPictures() {
     plain.setPixelColor(0, 0, Qt::white);
     plain.save(path("plain.png"));
 
+    QImage felt(300, 300, QImage::Format_RGB32);
+    felt.fill(kFelt);
+    felt.save(path("felt.png"));
+
     QImage list(36 * 60, 55, QImage::Format_RGB32);
     list.fill(QColor(128, 128, 128));
     QPainter painter(&list);

@@ -13,10 +13,12 @@ inline const QColor kFaceRed(200, 0, 0);
 inline const QColor kMarkBlue(0, 0, 200);
 inline const QColor kMagenta(255, 0, 255);
 inline const QColor kPlainGreen(0, 160, 0);
+inline const QColor kFelt(20, 90, 40);
 
 // images/plain.png: 10 x 10 green, its top-left pixel white.
 // images/list_hwatu.png: the card list; cell 12 red with a magenta top-left corner pixel, cell
 //   58 magenta with a blue 4 x 4 square at (16, 25); every other cell grey.
+// images/felt.png: 300 x 300 of kFelt.
 // images/broken.gif: text, not a picture.
 class TestPictures {
   public:
