@@ -91,6 +91,8 @@ class QtDialogsTest : public QObject {
                                      5000);
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box->isVisible());
+            QCOMPARE(box->button(QMessageBox::Retry)->text(), QString("다시 시도(&R)"));
+            QCOMPARE(box->button(QMessageBox::Cancel)->text(), QString("취소"));
             QTest::mouseClick(box->button(QMessageBox::Retry), Qt::LeftButton);
             clicked = true;
         });

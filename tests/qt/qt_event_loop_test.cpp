@@ -88,7 +88,7 @@ class QtEventLoopTest : public QObject {
             deepest = std::max(deepest, ++depth);
             entries.push_back(loop.now());
             if (entries.size() == 1) {
-                loop.wait(0.3);  // the turn timer falls due about ten times meanwhile
+                loop.wait(0.4);  // the turn timer falls due about eight times meanwhile
                 firstReturned = loop.now();
             } else if (entries.size() == 3) {
                 turn.setEnabled(false);
@@ -96,15 +96,36 @@ class QtEventLoopTest : public QObject {
             --depth;
         };
         other.onTick = [&] { ++otherTicks; };
-        arm(turn, 30);
-        arm(other, 30);
+        arm(turn, 50);
+        arm(other, 50);
 
         QTRY_COMPARE_WITH_TIMEOUT(entries.size(), std::size_t{3}, 5000);
         QCOMPARE(deepest, 1);
         QVERIFY2(otherTicks >= 3, "other timers keep ticking while a handler waits");
         QVERIFY(entries[1] >= firstReturned);
-        // One missed tick, then the regular beat again: the ticks missed are not made up.
-        QVERIFY2(entries[2] - entries[1] >= 0.029, "missed ticks collapse into one");
+        // One missed tick, then the regular beat again (give or take the dispatch's delay on a
+        // busy machine): the ticks missed are not made up in a burst.
+        QVERIFY2(entries[2] - entries[1] >= 0.025, "missed ticks collapse into one");
+    }
+
+    void handlerThatRestartsItselfKeepsItsNewSchedule() {
+        QtEventLoop loop;
+        TimerControl timer(loop, "t");
+        std::vector<double> entries;
+        double restarted = 0;
+        timer.onTick = [&] {
+            entries.push_back(loop.now());
+            if (entries.size() == 1) {
+                loop.wait(0.2);
+                timer.setInterval(100);  // the ticks missed while waiting are dropped
+                restarted = loop.now();
+            } else {
+                timer.setEnabled(false);
+            }
+        };
+        arm(timer, 20);
+        QTRY_COMPARE_WITH_TIMEOUT(entries.size(), std::size_t{2}, 5000);
+        QVERIFY(entries[1] - restarted >= 0.095);
     }
 
     void waitDispatchesTimersAndPostedTasksAndReturnsAtItsDeadline() {

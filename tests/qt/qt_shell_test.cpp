@@ -24,6 +24,12 @@ class QtShellTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void cleanupTestCase() {
+        for (const char* scheme : {"http", "https", "file"}) {
+            QDesktopServices::unsetUrlHandler(scheme);
+        }
+    }
+
     void init() {
         catcher_.opened.clear();
         for (const char* scheme : {"http", "https", "file"}) {

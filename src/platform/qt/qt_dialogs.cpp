@@ -1,6 +1,8 @@
 #include "platform/qt/qt_dialogs.h"
 
+#include <QAbstractButton>
 #include <optional>
+#include <utility>
 
 namespace matgo {
 
@@ -69,6 +71,22 @@ std::optional<MessageAnswer> answerOf(QMessageBox::StandardButton button) {
     }
 }
 
+// The buttons speak the game's language whatever translations of Qt are installed.
+void labelButtons(QMessageBox& box) {
+    const std::pair<QMessageBox::StandardButton, const char*> labels[] = {
+        {QMessageBox::Ok, "확인"},
+        {QMessageBox::Cancel, "취소"},
+        {QMessageBox::Yes, "예(&Y)"},
+        {QMessageBox::No, "아니요(&N)"},
+        {QMessageBox::Retry, "다시 시도(&R)"},
+    };
+    for (const auto& [button, label] : labels) {
+        if (QAbstractButton* shown = box.button(button)) {
+            shown->setText(QString::fromUtf8(label));
+        }
+    }
+}
+
 // The game's texts break lines with CR LF; a box breaks them at LF.
 QString displayText(const std::string& text) {
     QString shown = QString::fromStdString(text);
@@ -91,6 +109,7 @@ MessageAnswer QtDialogs::messageBox(const MessageBoxRequest& request) {
     QMessageBox box(iconFor(request.icon), QString::fromStdString(request.caption),
                     displayText(request.text), standardButtons(request.buttons), owner_.data());
     box.setTextFormat(Qt::PlainText);
+    labelButtons(box);
     box.setEscapeButton(cancellingButton(request.buttons));
     if (answerer_) {
         return AnswerFor(request.buttons, answerer_(box));

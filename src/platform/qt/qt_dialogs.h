@@ -1,7 +1,7 @@
-// Message boxes of the game window: a QMessageBox with the game's text, caption, buttons and icon,
-// shown modally over the owner window, the answer being the button the user pressed. Closing a
-// box without pressing a button (Escape, the title bar) gives the answer of its cancelling button:
-// Cancel where the box has one, No for a yes/no box, Ok for a box with Ok alone.
+// Message boxes of the game window: a QMessageBox with the game's text, caption, buttons (labelled
+// in Korean) and icon, shown modally over the owner window, the answer being the button the user
+// pressed. Closing a box without pressing a button (Escape, the title bar) gives the answer of its
+// cancelling button: Cancel where the box has one, No for a yes/no box, Ok for a box with Ok alone.
 //
 // Tests answer boxes without a person through setAnswerer: the box is built exactly as it would
 // be shown, handed to the answerer instead of being shown, and the button the answerer returns

@@ -143,15 +143,16 @@ void QtEventLoop::onTimeout(Entry& entry) {
 
 void QtEventLoop::fireMissedTickSoon(Entry& entry) {
     entry.missed = false;
-    // The countdown starts afresh from this tick, as after any tick.
-    entry.timer->start();
+    // Silent until the missed tick fires; its countdown then starts afresh, as after any tick.
+    entry.timer->stop();
     Entry* raw = &entry;
     const unsigned restarts = entry.restarts;
     // A restart before it runs drops it, as the restart drops any tick that was due.
     QMetaObject::invokeMethod(
         entry.timer.get(),
         [this, raw, restarts] {
-            if (raw->restarts == restarts) {
+            if (raw->restarts == restarts && raw->control->isArmed()) {
+                raw->timer->start(raw->control->Interval());
                 onTimeout(*raw);
             }
         },

@@ -35,7 +35,6 @@ void QtInputFilter::remove() {
 
 bool QtInputFilter::eventFilter(QObject* watched, QEvent* event) {
     if (isUserInput(*event)) {
-        ++swallowed_;
         return true;
     }
     return QObject::eventFilter(watched, event);

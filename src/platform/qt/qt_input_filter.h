@@ -15,16 +15,12 @@ class QtInputFilter final : public QObject {
     // Starts swallowing input to the whole application; a second call does nothing.
     void install();
     void remove();
-    bool isInstalled() const { return installed_; }
-    // Input events swallowed since the filter was made.
-    int swallowed() const { return swallowed_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     bool installed_ = false;
-    int swallowed_ = 0;
 };
 
 }  // namespace matgo
