@@ -8,6 +8,7 @@
 #include "online/game_exit.h"
 #include "online/login.h"
 #include "opponent/computer_decisions.h"
+#include "shell/close_down.h"
 #include "shell/start_tables.h"
 #include "sign_in_dialog.h"
 
