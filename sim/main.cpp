@@ -58,6 +58,12 @@ int playOnline(const Options& options) {
         for (const auto& violation : result.violations) {
             violations.push_back("hand " + std::to_string(hand) + ": " + violation);
         }
+        if (result.balanceExhausted) {
+            std::cerr << "matgo-sim: the balance of " << options.name
+                      << " no longer covers a hand at stake " << options.stake << " after " << hand
+                      << " hands: the game sent the player to the top-up page and closed\n";
+            break;
+        }
         if (!result.ended) {
             break;
         }
@@ -111,6 +117,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Options& options = *parsed.options;
+    if (options.help) {
+        std::cout << Usage();
+        return 0;
+    }
     if (options.deal) {
         return traceOneHand(options);
     }

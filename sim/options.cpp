@@ -105,6 +105,10 @@ struct Parser {
             options.online = text.ends_with('/') ? text : text + "/";
             return true;
         }
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+            return true;
+        }
         if (flag == "--name")
             return value(flag, options.name);
         if (flag == "--deal") {
@@ -125,6 +129,9 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
         if (!parser.one()) {
             return {std::nullopt, parser.error};
         }
+    }
+    if (parser.options.help) {
+        return {parser.options, {}};
     }
     if (parser.options.deal && !parser.options.trace) {
         return {std::nullopt, "--deal plays one traced hand: add --trace"};
@@ -148,7 +155,16 @@ std::string Usage() {
            "       matgo-sim --deal ORDER [--first user|computer] [--mission K] [--service-pi K]\n"
            "                 [--stake X] [--user timeout|robot] --trace\n"
            "       matgo-sim --online URL --name NAME --password-stdin --hands N [--seed S]\n"
-           "                 [--stake X] [--user timeout|robot] [--json]\n";
+           "                 [--stake X] [--user timeout|robot] [--json]\n"
+           "       matgo-sim --help\n"
+           "\n"
+           "defaults: --hands 1000 --seed 1 --threads 1 --service-pi 1 --stake 100\n"
+           "          --user timeout (every turn and panel answered by its time-out; robot plays\n"
+           "          the user's side by the computer's rules) --first computer\n"
+           "\n"
+           "exit status: 0 all hands played (online: also when the account's balance no longer\n"
+           "covers a hand, which ends the run with a message), 1 an invariant was violated or the\n"
+           "sign-in failed, 2 bad arguments\n";
 }
 
 }  // namespace matgo::sim

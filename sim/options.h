@@ -32,6 +32,9 @@ struct Options {
     bool computerFirst = true;
     int mission = -1;
     bool trace = false;
+
+    // --help: print the usage with the defaults and play nothing.
+    bool help = false;
 };
 
 struct ParseResult {
@@ -40,6 +43,7 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& arguments);
+// The usage text, with the defaults of every option.
 std::string Usage();
 
 }  // namespace matgo::sim

@@ -204,9 +204,11 @@ HandResult Session::playHand(const std::optional<HandScript>& script) {
 
     HandResult result;
     result.ended = runToEnd();
-    if (!result.ended) {
-        result.violations.push_back("the hand did not end within the time limit");
-    } else {
+    result.balanceExhausted = listener_.windowClosed() && Money_IsShort(game_);
+    if (result.balanceExhausted) {
+        return result;  // refused before the deal: no hand to check or count
+    }
+    if (result.ended) {
         result.violations = CheckCardPlaces(game_);
         for (auto& fault : CheckMoneyAndCounters(game_, before)) {
             result.violations.push_back(std::move(fault));
@@ -216,6 +218,8 @@ HandResult Session::playHand(const std::optional<HandScript>& script) {
         for (auto& problem : serviceProblems(shownBefore)) {
             result.violations.push_back(std::move(problem));
         }
+    } else {
+        result.violations.push_back("the hand did not end within the time limit");
     }
     result.outcome = listener_.outcome();
     Tally& tally = listener_.tally();

@@ -44,6 +44,9 @@ struct HandScript {
 
 struct HandResult {
     bool ended = false;
+    // The balance could not cover the hand: the game sent the user to the top-up page and
+    // closed, as it does for a player. The end of a run, not a fault.
+    bool balanceExhausted = false;
     std::string outcome;  // one line naming the bookings, for signatures
     std::vector<std::string> violations;
 };

@@ -12,6 +12,7 @@
 #include "opponent/computer_decisions.h"
 #include "scoring/settlement.h"
 #include "scoring/special_plays.h"
+#include "sim/session.h"
 #include "support/account_probe.h"
 #include "support/service_test.h"
 
@@ -157,6 +158,21 @@ TEST_P(ServiceFlows, ItemsAreConsumedByTheService) {
     EXPECT_EQ(online->lastBox().text,
               "서비스피 아이템이 부족합니다\r\n다시 확인해 주시기 바랍니다  ");
     EXPECT_EQ(test::StoredItems(service(), kName)[5], 1);
+}
+
+// The simulator's player whose balance no longer covers a hand meets what a player meets: the
+// game sends him to the top-up page and closes. That ends the run; it is not a broken hand.
+TEST_P(ServiceFlows, ASimulatedPlayerWhoseBalanceRunsOutEndsTheRunCleanly) {
+    service().addUser(kName, kPassword, "2000");
+    sim::Session session(sim::SessionConfig{1, 1, "100", sim::UserMode::Robot,
+                                            sim::OnlineAccount{baseUrl(), kName, kPassword}});
+    ASSERT_EQ(session.signInProblem(), "");
+
+    const sim::HandResult result = session.playHand();
+    EXPECT_TRUE(result.balanceExhausted);
+    EXPECT_FALSE(result.ended);
+    EXPECT_TRUE(result.violations.empty());
+    EXPECT_EQ(session.tally().hands, 0u);
 }
 
 MATGO_ON_BOTH_BACKENDS(ServiceFlows);

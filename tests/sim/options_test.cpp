@@ -56,5 +56,15 @@ TEST(Options, OnlinePlayNamesTheServiceAndTheUser) {
     EXPECT_TRUE(parsed.options->passwordStdin);
 }
 
+TEST(Options, HelpNamesTheDefaults) {
+    const auto parsed = ParseOptions({"--help"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_TRUE(parsed.options->help);
+    const std::string usage = Usage();
+    for (const char* shown : {"--seed 1", "--user timeout", "--hands 1000", "exit status"}) {
+        EXPECT_NE(usage.find(shown), std::string::npos) << shown;
+    }
+}
+
 }  // namespace
 }  // namespace matgo::sim
