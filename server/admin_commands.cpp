@@ -3,9 +3,11 @@
 #include <charconv>
 #include <istream>
 #include <iterator>
+#include <limits>
 #include <ostream>
 
 #include "accounts.h"
+#include "calendar.h"
 #include "online/utf8_text.h"
 
 namespace matgo {
@@ -67,6 +69,33 @@ int setNews(AdminContext& context) {
     return 0;
 }
 
+int listCaptures(AdminContext& context) {
+    const auto rows = Database_Transact(context.db, TxMode::Read, [](SqlTransaction& tx) {
+        return tx.run(
+            "SELECT c.id, a.name, c.uploaded_at FROM captures c JOIN accounts a "
+            "ON a.id = c.account_id ORDER BY c.id");
+    });
+    context.out << "id\tname\tuploaded\n";
+    for (const SqlRow& row : rows) {
+        context.out << Sql_Int(row, 0) << '\t' << Sql_Text(row, 1) << '\t'
+                    << Calendar_Day(Sql_Int(row, 2)) << '\n';
+    }
+    return 0;
+}
+
+int deleteCapture(AdminContext& context, const std::string& text) {
+    const auto id = integerIn(text, 1, std::numeric_limits<std::int64_t>::max());
+    const bool deleted =
+        id && Database_Transact(context.db, TxMode::Write, [&](SqlTransaction& tx) {
+            return !tx.run("DELETE FROM captures WHERE id = $1 RETURNING id", {*id}).empty();
+        });
+    if (!deleted) {
+        context.err << "no such capture: " << text << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int Admin_Run(AdminContext& context, const CommandLine& line) {
@@ -76,6 +105,12 @@ int Admin_Run(AdminContext& context, const CommandLine& line) {
     }
     if (w.size() == 5 && w[0] == "items" && w[1] == "grant") {
         return grantItems(context, line);
+    }
+    if (w.size() == 2 && w[0] == "capture" && w[1] == "list") {
+        return listCaptures(context);
+    }
+    if (w.size() == 3 && w[0] == "capture" && w[1] == "delete") {
+        return deleteCapture(context, w[2]);
     }
     if (w.size() == 2 && w[0] == "news" && w[1] == "set" && line.has("--stdin")) {
         return setNews(context);

@@ -1,4 +1,5 @@
-// The operator's commands, run on the store without the web front: accounts, items and news.
+// The operator's commands, run on the store without the web front: accounts, items, captures
+// and news.
 // Passwords are read from standard input, never from the command line.
 #pragma once
 

@@ -161,10 +161,46 @@ int resetPassword(AdminContext& context, const std::string& name) {
                       {context.hasher.hash(*password)}, true);
 }
 
+// One line per account, by name: name, balance, wins, losses, draws and the account's state.
+int listUsers(AdminContext& context) {
+    const auto rows = Database_Transact(context.db, TxMode::Read, [](SqlTransaction& tx) {
+        return tx.run(
+            "SELECT name, balance, wins, losses, draws, blocked, locked_until FROM accounts "
+            "ORDER BY name");
+    });
+    context.out << "name\tbalance\twins\tlosses\tdraws\tstate\n";
+    for (const SqlRow& row : rows) {
+        const bool blocked = Sql_Int(row, 5) != 0;
+        const bool locked = Sql_Int(row, 6) > context.now;
+        context.out << Sql_Text(row, 0) << '\t' << Sql_Text(row, 1) << '\t' << Sql_Int(row, 2)
+                    << '\t' << Sql_Int(row, 3) << '\t' << Sql_Int(row, 4) << '\t'
+                    << (blocked  ? "blocked"
+                        : locked ? "locked"
+                                 : "active")
+                    << '\n';
+    }
+    return 0;
+}
+
+int setBalance(AdminContext& context, const std::string& name, const std::string& amount) {
+    const auto balance = Money_ParseAmount(amount);
+    if (!balance || balance->starts_with('-')) {
+        context.err << "the balance must be a whole number of at least 0\n";
+        return 1;
+    }
+    return updateUser(context, name, "balance = $2", {*balance}, false);
+}
+
 }  // namespace
 
 int Admin_User(AdminContext& context, const CommandLine& line) {
     const auto& w = line.words;
+    if (w.size() == 2 && w[1] == "list") {
+        return listUsers(context);
+    }
+    if (w.size() == 4 && w[1] == "set-balance") {
+        return setBalance(context, w[2], w[3]);
+    }
     if (w.size() != 3) {
         context.err << kUsage;
         return 2;

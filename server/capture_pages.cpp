@@ -52,30 +52,35 @@ std::string galleryPage(PageContext& context) {
     std::string gallery;
     for (const SqlRow& row : rows) {
         const std::string id = std::to_string(Sql_Int(row, 0));
-        gallery += "<figure style=\"display:inline-block\"><img src=\"capture/" + id +
-                   ".jpg\" width=\"320\" alt=\"\"><figcaption>" + Html_Escape(Sql_Text(row, 1)) +
-                   "</figcaption></figure>\n";
+        gallery += "<figure><img src=\"capture/" + id + ".jpg\" alt=\"\"><figcaption>" +
+                   Html_Escape(Sql_Text(row, 1)) + "</figcaption></figure>\n";
     }
     if (gallery.empty()) {
         gallery = "<p>아직 올라온 캡쳐가 없습니다.</p>";
+    } else {
+        gallery = "<div class=\"gallery\">\n" + gallery + "</div>";
     }
     return Html_Page("캡쳐 갤러리",
-                     "<h1>벨모라맞고 캡쳐 갤러리</h1>\n"
+                     "<section class=\"card\"><h1>캡쳐 갤러리</h1>\n"
+                     "<p class=\"note\">게임에서 찍은 캡쳐를 올려 자랑하십시오.</p>\n"
                      "<form method=\"post\" enctype=\"multipart/form-data\">\n" +
                          Page_CredentialInputs() +
-                         "<p>캡쳐 파일 (JPEG, 2MB 이하) <input type=\"file\" name=\"capture\" "
-                         "accept=\"image/jpeg\" required></p>\n"
-                         "<p><button type=\"submit\">올리기</button></p>\n</form>\n" +
-                         gallery);
+                         "<div class=\"field\"><label for=\"capture\">캡쳐 파일 (JPEG, 2MB "
+                         "이하)</label><input id=\"capture\" type=\"file\" name=\"capture\" "
+                         "accept=\"image/jpeg\" required></div>\n"
+                         "<p><button type=\"submit\">올리기</button></p>\n</form></section>\n" +
+                         gallery,
+                     "./");
 }
 
 void upload(PageContext& context, const httplib::Request& request, httplib::Response& response) {
     const std::string bytes =
         request.has_file("capture") ? request.get_file_value("capture").content : std::string();
     if (!isJpeg(bytes)) {
-        Page_Send(response,
-                  Html_Message("캡쳐 올리기", "2MB 이하의 JPEG 파일만 올릴 수 있습니다", "capture"),
-                  400);
+        Page_Send(
+            response,
+            Html_Message("캡쳐 올리기", "2MB 이하의 JPEG 파일만 올릴 수 있습니다", "capture", "./"),
+            400);
         return;
     }
     const std::int64_t now = context.settings.clock();
@@ -86,7 +91,7 @@ void upload(PageContext& context, const httplib::Request& request, httplib::Resp
                 {account.id, now, toBase64(bytes)});
             return std::string("캡쳐를 올렸습니다");
         });
-    Page_Send(response, Html_Message("캡쳐 올리기", message, "capture"));
+    Page_Send(response, Html_Message("캡쳐 올리기", message, "capture", "./"));
 }
 
 void image(PageContext& context, const httplib::Request& request, httplib::Response& response) {

@@ -29,11 +29,15 @@ inline constexpr const char* kUsage =
     "               [--client-build N] [--threads N] [--operator-contact TEXT]\n"
     "  matgo-server --db DB user add NAME --password-stdin [--sex M|F] [--character N]\n"
     "               [--balance N] [--premium] [--contest]\n"
+    "  matgo-server --db DB user list\n"
     "  matgo-server --db DB user show NAME\n"
+    "  matgo-server --db DB user set-balance NAME AMOUNT\n"
     "  matgo-server --db DB user reset-password NAME --password-stdin\n"
     "  matgo-server --db DB user block NAME\n"
     "  matgo-server --db DB user unblock NAME\n"
     "  matgo-server --db DB items grant NAME INDEX COUNT\n"
+    "  matgo-server --db DB capture list\n"
+    "  matgo-server --db DB capture delete ID\n"
     "  matgo-server --db DB news set --stdin\n"
     "DB is sqlite:PATH or a PostgreSQL connection string.\n";
 

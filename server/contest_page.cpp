@@ -13,14 +13,19 @@ std::string contestForm(PageContext& context) {
             return Sql_Int(
                 tx.run("SELECT COUNT(*) FROM contest_entries WHERE month = $1", {month}).at(0), 0);
         });
-    return Html_Page("게임대회 신청",
-                     "<h1>" + Html_Escape(month) +
-                         " 벨모라맞고 게임대회</h1>\n"
-                         "<p>대회에 신청하신 회원님은 한 달 동안 아이템을 사용하실 수 있고, "
-                         "이달의 순위에 오릅니다. 현재 신청자: " +
-                         std::to_string(entrants) + "명</p>\n<form method=\"post\">\n" +
-                         Page_CredentialInputs() +
-                         "<p><button type=\"submit\">신청하기</button></p>\n</form>");
+    return Html_Page(
+        "게임대회 신청",
+        "<section class=\"card\"><h1>" + Page_MonthText(month) +
+            " 벨모라맞고 게임대회</h1>\n"
+            "<p>대회에 신청하신 회원님은 이번 달 동안 게임에서 아이템을 사용하실 수 있습니다. "
+            "신청은 달마다 새로 하십시오.</p>\n"
+            "<p class=\"note\">이달의 순위에는 신청과 관계없이 이번 달에 게임을 한 모든 회원이 "
+            "오릅니다. <a href=\"ranking\">이달의 순위 보기</a></p>\n"
+            "<p>현재 신청자: <b>" +
+            std::to_string(entrants) + "명</b></p>\n<form method=\"post\">\n" +
+            Page_CredentialInputs() +
+            "<p><button type=\"submit\">신청하기</button></p>\n</form></section>",
+        "./");
 }
 
 }  // namespace
@@ -40,7 +45,7 @@ void Pages_RegisterContest(httplib::Server& server, PageContext& context) {
                                      "아이템을 사용하실 수 있습니다")
                                : std::string("이번 달 게임대회에 이미 신청하셨습니다");
                 });
-            Page_Send(response, Html_Message("게임대회 신청", message, "contest"));
+            Page_Send(response, Html_Message("게임대회 신청", message, "contest", "./"));
         });
 }
 

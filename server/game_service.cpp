@@ -52,6 +52,9 @@ GameService::GameService(std::unique_ptr<Database> db, ServiceSettings settings)
     Pages_RegisterCapture(server_, pages_);
     Pages_RegisterContest(server_, pages_);
     Pages_RegisterPanels(server_, pages_);
+    Pages_RegisterRanking(server_, pages_);
+    Pages_RegisterPlayer(server_, pages_);
+    Pages_RegisterAssets(server_);
     registerErrorPages();
     configureListenSocket();
 }
@@ -95,14 +98,18 @@ void GameService::registerErrorPages() {
         } catch (...) {
         }
         settings_.log(request.method + " " + request.path + " failed: " + why);
-        Page_Send(response, Html_Message("벨모라맞고", "잠시후 다시 이용해 주시기 바랍니다", "./"),
+        const std::string root = Html_RootOf(request.path);
+        Page_Send(response,
+                  Html_Message("벨모라맞고", "잠시후 다시 이용해 주시기 바랍니다", root, root),
                   500);
     });
-    server_.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+    // "돌아가기" leads to the site's root from wherever the missing page would have been.
+    server_.set_error_handler([](const httplib::Request& request, httplib::Response& response) {
         if (response.body.empty()) {
             const std::string message =
                 response.status == 404 ? "없는 페이지입니다" : "요청을 처리할 수 없습니다";
-            Page_Send(response, Html_Message("벨모라맞고", message, "./"), response.status);
+            const std::string root = Html_RootOf(request.path);
+            Page_Send(response, Html_Message("벨모라맞고", message, root, root), response.status);
         }
     });
 }

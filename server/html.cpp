@@ -1,6 +1,28 @@
 #include "html.h"
 
+#include <algorithm>
+
 namespace matgo {
+
+namespace {
+
+// The links of the header, relative to the site's root.
+constexpr std::string_view kSiteLinks[][2] = {
+    {"ranking", "순위"}, {"member/me", "내 정보"}, {"shop/items", "아이템"},
+    {"contest", "대회"}, {"capture", "캡쳐"},
+};
+
+std::string header(std::string_view root) {
+    std::string nav;
+    for (const auto& [path, label] : kSiteLinks) {
+        nav += "<a href=\"" + std::string(root) + std::string(path) + "\">" + std::string(label) +
+               "</a>";
+    }
+    return "<header class=\"top\"><div class=\"bar\"><a class=\"brand\" href=\"" +
+           std::string(root) + "\">벨모라맞고</a>\n<nav>" + nav + "</nav></div></header>\n";
+}
+
+}  // namespace
 
 std::string Html_Escape(std::string_view text) {
     std::string out;
@@ -41,18 +63,39 @@ std::string Html_Lines(std::string_view text) {
     return out;
 }
 
-std::string Html_Page(std::string_view title, std::string_view body, bool compact) {
-    const std::string_view style =
-        compact ? "body{margin:0;padding:4px;font-size:12px;background:#1d3b2a;color:#fff}"
-                  "a{color:#ffd84a}table{border-collapse:collapse;width:100%}"
-                  "td,th{padding:1px 2px;text-align:left}"
-                : "body{margin:24px;font-size:15px;background:#f4f1e8;color:#222}"
-                  "h1{font-size:22px;color:#1d3b2a}table{border-collapse:collapse}"
-                  "td,th{border:1px solid #bbb;padding:4px 8px}"
-                  "form p{margin:8px 0}.note{color:#555}";
+std::string Html_RootOf(std::string_view path) {
+    const std::size_t start = path.find_first_not_of('/');
+    const auto folders =
+        start == std::string_view::npos ? 0 : std::count(path.begin() + start, path.end(), '/');
+    std::string root;
+    for (long i = 0; i < folders; ++i) {
+        root += "../";
+    }
+    return root.empty() ? "./" : root;
+}
+
+std::string Html_Page(std::string_view title, std::string_view body, std::string_view root) {
+    std::string page =
+        "<!DOCTYPE html>\n<html lang=\"ko\"><head><meta charset=\"utf-8\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+    page += "<title>" + Html_Escape(title) + " - 벨모라맞고</title>\n";
+    page += "<link rel=\"stylesheet\" href=\"" + std::string(root) + "site.css\">\n";
+    page += "</head>\n<body>\n" + header(root) + "<main>\n";
+    page += body;
+    page += "\n</main>\n<footer><a href=\"" + std::string(root) +
+            "\">처음으로</a> · 벨모라맞고</footer>\n</body></html>\n";
+    return page;
+}
+
+std::string Html_Panel(std::string_view title, std::string_view body) {
     std::string page = "<!DOCTYPE html>\n<html lang=\"ko\"><head><meta charset=\"utf-8\">";
     page += "<title>" + Html_Escape(title) + "</title><style>";
-    page += style;
+    page +=
+        "body{margin:0;font-family:'NanumGothic','Nanum Gothic',sans-serif;font-size:12px;"
+        "background-color:#1d3b2a;color:#ffffff}"
+        "a{color:#ffd84a}h1{font-size:14px;margin:2px 0 4px 0;color:#ffd84a}"
+        "table{width:100%}th{color:#ffd84a;text-align:left;font-weight:normal}"
+        "td,th{padding:1px 2px}td.n{text-align:right}.me{color:#9fe8b6}.note{color:#c9d6cc}";
     page += "</style></head>\n<body>\n";
     page += body;
     page += "\n</body></html>\n";
@@ -60,10 +103,11 @@ std::string Html_Page(std::string_view title, std::string_view body, bool compac
 }
 
 std::string Html_Message(std::string_view title, std::string_view message,
-                         std::string_view backLink) {
-    std::string body = "<h1>" + Html_Escape(title) + "</h1>\n<p>" + Html_Lines(message) + "</p>\n";
-    body += "<p><a href=\"" + Html_Escape(backLink) + "\">돌아가기</a></p>";
-    return Html_Page(title, body);
+                         std::string_view backLink, std::string_view root) {
+    const std::string body = "<section class=\"card\"><h1>" + Html_Escape(title) + "</h1>\n<p>" +
+                             Html_Lines(message) + "</p>\n<p><a class=\"button\" href=\"" +
+                             Html_Escape(backLink) + "\">돌아가기</a></p></section>";
+    return Html_Page(title, body, root);
 }
 
 }  // namespace matgo

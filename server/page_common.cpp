@@ -1,3 +1,5 @@
+#include <charconv>
+
 #include "authentication.h"
 #include "html.h"
 #include "online/utf8_text.h"
@@ -5,23 +7,51 @@
 
 namespace matgo {
 
-std::string Page_FormField(const httplib::Request& request, const std::string& key) {
-    std::string value;
-    if (request.has_param(key)) {
-        value = request.get_param_value(key);
-    } else if (request.has_file(key)) {
-        const httplib::MultipartFormData field = request.get_file_value(key);
-        if (field.filename.empty()) {
-            value = field.content;
+namespace {
+
+std::string bodyField(const httplib::Request& request, const std::string& key) {
+    if (request.is_multipart_form_data()) {
+        if (!request.has_file(key)) {
+            return {};
         }
+        const httplib::MultipartFormData field = request.get_file_value(key);
+        return field.filename.empty() ? field.content : std::string();
     }
+    if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
+        httplib::Params fields;
+        httplib::detail::parse_query_text(request.body, fields);
+        const auto found = fields.find(key);
+        return found == fields.end() ? std::string() : found->second;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string Page_FormField(const httplib::Request& request, const std::string& key) {
+    const std::string value = request.method == "POST" ? bodyField(request, key) : std::string();
     return Utf8_CodePoints(value) ? value : std::string();
 }
 
 std::string Page_CredentialInputs() {
-    return "<p>게임명 <input name=\"name\" maxlength=\"12\" required></p>\n"
-           "<p>비밀번호 <input name=\"password\" type=\"password\" maxlength=\"64\" "
-           "required></p>\n";
+    return "<div class=\"field\"><label for=\"name\">게임명</label>"
+           "<input id=\"name\" name=\"name\" maxlength=\"12\" autocomplete=\"username\" "
+           "required></div>\n"
+           "<div class=\"field\"><label for=\"password\">비밀번호</label>"
+           "<input id=\"password\" name=\"password\" type=\"password\" maxlength=\"64\" "
+           "autocomplete=\"current-password\" required></div>\n";
+}
+
+std::string Page_MonthText(std::string_view month) {
+    int year = 0;
+    int number = 0;
+    const char* end = month.data() + month.size();
+    const auto [dash, yearError] = std::from_chars(month.data(), end, year);
+    if (yearError != std::errc() || dash == end || *dash != '-' ||
+        std::from_chars(dash + 1, end, number).ec != std::errc()) {
+        return std::string(month);
+    }
+    return std::to_string(year) + "년 " + std::to_string(number) + "월";
 }
 
 std::string Page_WithAccount(PageContext& context, const httplib::Request& request,
@@ -29,7 +59,7 @@ std::string Page_WithAccount(PageContext& context, const httplib::Request& reque
     const std::string name = Page_FormField(request, "name");
     const std::string password = Page_FormField(request, "password");
     if (name.empty() || password.empty()) {
-        return "게임명과 비밀번호를 입력해 주십시요";
+        return "게임명과 비밀번호를 입력해 주십시오";
     }
     std::string message;
     const AuthResult auth =

@@ -1,7 +1,7 @@
-// The web pages of the address table: the sign-up, lost-information, top-up, item shop, closing,
-// capture gallery and contest pages opened in the browser, and the banner, advertisement,
-// ranking, result and news panels the game embeds. Links between pages are relative, so the
-// service works behind a proxy that adds a path prefix.
+// The web pages of the address table: the home, sign-up, lost-information, top-up, player,
+// ranking, item shop, closing, capture gallery and contest pages opened in the browser, and the
+// banner, advertisement, ranking, result and news panels the game embeds. Links between pages
+// are relative, so the service works behind a proxy that adds a path prefix.
 #pragma once
 
 #include <httplib.h>
@@ -27,12 +27,21 @@ void Pages_RegisterShop(httplib::Server& server, PageContext& context);
 void Pages_RegisterCapture(httplib::Server& server, PageContext& context);
 void Pages_RegisterContest(httplib::Server& server, PageContext& context);
 void Pages_RegisterPanels(httplib::Server& server, PageContext& context);
+void Pages_RegisterRanking(httplib::Server& server, PageContext& context);
+void Pages_RegisterPlayer(httplib::Server& server, PageContext& context);
+// The stylesheet and the web font.
+void Pages_RegisterAssets(httplib::Server& server);
 
-// A form field of a URL-encoded or multipart form; "" when absent or not UTF-8.
+// A field of the URL-encoded or multipart form in the body of a POST; "" when absent or not
+// UTF-8. Fields in the address are never read: a password there would end up in logs and the
+// browser's history.
 std::string Page_FormField(const httplib::Request& request, const std::string& key);
 
 // The name and password inputs of a form that acts on an account.
 std::string Page_CredentialInputs();
+
+// "2026-12" as "2026년 12월".
+std::string Page_MonthText(std::string_view month);
 
 // Checks the form's "name" and "password" and runs the action on the locked account in the same
 // transaction. Returns the action's message, or why the check failed.

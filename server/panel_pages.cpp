@@ -1,7 +1,10 @@
 #include <functional>
 
+#include <algorithm>
+
 #include "calendar.h"
 #include "html.h"
+#include "money_text.h"
 #include "pages.h"
 #include "ranking.h"
 #include "scoring/bcals/bcals.h"
@@ -24,32 +27,67 @@ constexpr Redirect kRedirects[] = {
     {"6", "bye"},         {"7", "capture"},     {"9", "contest"},
 };
 
+// The pages of the site, as the home page lists them.
+struct SiteLink {
+    std::string_view path;
+    std::string_view title;
+    std::string_view about;
+};
+
+constexpr SiteLink kSiteLinks[] = {
+    {"member/join", "무료 회원가입", "게임명을 정하고 바로 시작하십시오"},
+    {"member/me", "내 정보", "보유 점수, 아이템, 이달의 기록"},
+    {"ranking", "이달의 순위", "이번 달 딴 점수 순위"},
+    {"member/topup", "무료충전", "점수가 모자랄 때 하루 한 번"},
+    {"shop/items", "아이템충전", "서비스피와 점당 아이템"},
+    {"contest", "이달의 게임대회", "신청하면 아이템을 쓸 수 있습니다"},
+    {"capture", "캡쳐 갤러리", "멋진 판을 자랑하십시오"},
+    {"today/gostop.asp", "오늘의 소식", "운영자의 새 소식"},
+    {"member/lost", "게임명/비밀번호 분실", "운영자에게 문의하는 방법"},
+};
+
 std::string homePage(const ServiceSettings& settings) {
+    std::string tiles;
+    for (const SiteLink& link : kSiteLinks) {
+        tiles += "<a class=\"tile\" href=\"" + std::string(link.path) + "\"><b>" +
+                 std::string(link.title) + "</b><span>" + std::string(link.about) + "</span></a>\n";
+    }
     std::string body =
-        "<h1>벨모라맞고</h1>\n<ul>\n"
-        "<li><a href=\"member/join\">무료 회원가입</a></li>\n"
-        "<li><a href=\"member/lost\">게임명/비밀번호 분실</a></li>\n"
-        "<li><a href=\"member/topup\">무료충전</a></li>\n"
-        "<li><a href=\"shop/items\">아이템충전</a></li>\n"
-        "<li><a href=\"contest\">이달의 게임대회 신청</a></li>\n"
-        "<li><a href=\"capture\">캡쳐 갤러리</a></li>\n"
-        "<li><a href=\"ad/web3.asp?sid=\">이달의 순위</a></li>\n"
-        "<li><a href=\"today/gostop.asp\">오늘의 소식</a></li>\n</ul>\n";
+        "<section class=\"card\"><h1>벨모라맞고에 오신 것을 환영합니다</h1>\n"
+        "<p class=\"lead\">컴퓨터와 한 판 한 판 겨루는 맞고 게임입니다. 게임의 점수와 "
+        "아이템, 이달의 순위를 이곳에서 보실 수 있습니다.</p></section>\n"
+        "<div class=\"tiles\">\n" +
+        tiles + "</div>\n";
     if (!settings.publicUrl.empty()) {
         body += "<p class=\"note\">게임의 서버 주소: " + Html_Escape(settings.publicUrl) + "</p>";
     }
-    return Html_Page("벨모라맞고", body);
+    return Html_Page("처음", body, "./");
 }
 
-std::string rankingRows(const std::vector<RankEntry>& entries, std::size_t limit) {
+std::string byePage() {
+    return Html_Page("감사합니다",
+                     "<section class=\"card\"><h1>벨모라맞고 재미있으셨나요?</h1>\n"
+                     "<p>이용해 주셔서 감사합니다.</p>\n"
+                     "<p><a class=\"button\" href=\"ranking\">이달의 순위 보기</a> "
+                     "<a class=\"button quiet\" href=\"./\">처음으로</a></p></section>",
+                     "./");
+}
+
+std::string recordText(const RankEntry& e) {
+    return std::to_string(e.wins) + "승" + std::to_string(e.losses) + "패";
+}
+
+// The rows of a panel: rank, name and money won, in as little width as the panel has.
+std::string panelRows(const std::vector<RankEntry>& entries, std::size_t limit,
+                      const std::string& name) {
     std::string rows;
     for (std::size_t i = 0; i < entries.size() && i < limit; ++i) {
         const RankEntry& e = entries[i];
-        rows += "<tr><td>" + std::to_string(e.rank) + "</td><td>" + Html_Escape(e.name) +
-                "</td><td>" + std::to_string(e.wins) + "승 " + std::to_string(e.losses) +
-                "패</td><td>" + Html_Escape(Money_UnitText(e.moneyWon)) + "</td></tr>\n";
+        rows += std::string(e.name == name ? "<tr class=\"me\">" : "<tr>") + "<td>" +
+                std::to_string(e.rank) + "</td><td>" + Html_Escape(e.name) +
+                "</td><td class=\"n\">" + Html_Escape(Money_UnitText(e.moneyWon)) + "</td></tr>\n";
     }
-    return rows.empty() ? "<tr><td>아직 기록이 없습니다</td></tr>\n" : rows;
+    return rows;
 }
 
 std::vector<RankEntry> monthRanking(PageContext& context, const std::string& month) {
@@ -60,25 +98,33 @@ std::vector<RankEntry> monthRanking(PageContext& context, const std::string& mon
 std::string rankingPanel(PageContext& context, const std::string& name) {
     const std::string month = Calendar_Month(context.settings.clock());
     const std::vector<RankEntry> entries = monthRanking(context, month);
-    std::string body = "<b>" + Html_Escape(month) + " 순위</b>\n<table>\n" +
-                       rankingRows(entries, kRankingPanelRows) + "</table>\n";
+    const std::string rows = panelRows(entries, kRankingPanelRows, name);
+    std::string body = "<h1>" + Page_MonthText(month) + " 순위</h1>\n";
+    body += rows.empty() ? "<p>아직 기록이 없습니다</p>\n" : "<table>\n" + rows + "</table>\n";
     for (const RankEntry& e : entries) {
         if (!name.empty() && e.name == name) {
-            body += "<p>" + Html_Escape(name) + "님: " + std::to_string(e.rank) + "위, " +
-                    std::to_string(e.wins) + "승 " + std::to_string(e.losses) + "패 " +
-                    std::to_string(e.draws) + "무, " + Html_Escape(Money_UnitText(e.moneyWon)) +
-                    "</p>";
+            body += "<p class=\"me\">" + Html_Escape(name) + "님 " + std::to_string(e.rank) +
+                    "위 " + recordText(e) + "<br>" + Html_Escape(Money_UnitText(e.moneyWon)) +
+                    "</p>\n";
         }
     }
-    return Html_Page("순위", body, true);
+    body +=
+        "<p><a href=\"../ranking?name=" + Html_Escape(httplib::detail::encode_query_param(name)) +
+        "\">전체 순위 보기</a></p>";
+    return Html_Panel("순위", body);
 }
 
+// The month's best: only those who came out ahead this month.
 std::string resultPanel(PageContext& context) {
     const std::string month = Calendar_Month(context.settings.clock());
-    return Html_Page("이달의 고수",
-                     "<b>이달의 고수</b>\n<table>\n" +
-                         rankingRows(monthRanking(context, month), kResultPanelRows) + "</table>",
-                     true);
+    std::vector<RankEntry> winners = monthRanking(context, month);
+    std::erase_if(winners, [](const RankEntry& e) { return Money_Compare(e.moneyWon, "0") <= 0; });
+    const std::string rows = panelRows(winners, kResultPanelRows, {});
+    return Html_Panel("이달의 고수",
+                      "<h1>이달의 고수</h1>\n" +
+                          (rows.empty() ? std::string("<p>이번 달에는 아직 점수를 딴 회원이 "
+                                                      "없습니다</p>")
+                                        : "<table>\n" + rows + "</table>"));
 }
 
 std::string newsText(PageContext& context) {
@@ -88,9 +134,10 @@ std::string newsText(PageContext& context) {
     return rows.empty() ? std::string() : Sql_Text(rows.front(), 0);
 }
 
+// Shown in the game's news window and linked from the home page: a panel, readable in both.
 std::string newsPage(PageContext& context) {
     const std::string text = newsText(context);
-    return Html_Page(
+    return Html_Panel(
         "벨모라맞고 투데이",
         "<h1>오늘의 소식</h1>\n<p>" +
             (text.empty() ? std::string("오늘은 새 소식이 없습니다.") : Html_Lines(text)) + "</p>");
@@ -99,10 +146,9 @@ std::string newsPage(PageContext& context) {
 std::string bannerPanel(PageContext& context) {
     const std::string text = newsText(context);
     const std::string headline = text.substr(0, text.find('\n'));
-    return Html_Page("벨모라맞고",
-                     "<b>벨모라맞고에 오신 것을 환영합니다!</b><br>\n" +
-                         Html_Escape(headline.empty() ? "즐거운 게임 되십시요" : headline),
-                     true);
+    return Html_Panel("벨모라맞고",
+                      "<b>벨모라맞고에 오신 것을 환영합니다!</b><br>\n" +
+                          Html_Escape(headline.empty() ? "즐거운 게임 되십시오" : headline));
 }
 
 void redirect(const ServiceSettings& settings, const httplib::Request& request,
@@ -114,7 +160,7 @@ void redirect(const ServiceSettings& settings, const httplib::Request& request,
             return;
         }
     }
-    Page_Send(response, Html_Message("벨모라맞고", "없는 페이지입니다", "./"), 404);
+    Page_Send(response, Html_Message("벨모라맞고", "없는 페이지입니다", "./", "./"), 404);
 }
 
 using PageBuilder = std::function<std::string(const httplib::Request&)>;
@@ -130,19 +176,15 @@ void page(httplib::Server& server, const std::string& path, PageBuilder builder)
 
 void Pages_RegisterPanels(httplib::Server& server, PageContext& context) {
     page(server, "/", [&context](const httplib::Request&) { return homePage(context.settings); });
-    page(server, "/bye", [](const httplib::Request&) {
-        return Html_Page("벨모라맞고",
-                         "<h1>벨모라맞고 재미있으셨나요?</h1>\n<p>이용해 주셔서 감사합니다.</p>\n"
-                         "<p><a href=\"ad/web3.asp?sid=\">이달의 순위 보기</a></p>");
-    });
+    page(server, "/bye", [](const httplib::Request&) { return byePage(); });
     page(server, "/ad/login.asp",
          [&context](const httplib::Request&) { return bannerPanel(context); });
     page(server, "/ad/ad.asp", [](const httplib::Request&) {
-        return Html_Page(
-            "벨모라맞고",
-            "<b>아이템으로 더 크게!</b><br>\n"
-            "<a href=\"../shop/items\">아이템충전</a> | <a href=\"../contest\">게임대회</a>",
-            true);
+        return Html_Panel("벨모라맞고",
+                          "<b>아이템으로 더 크게!</b><br>\n"
+                          "<a href=\"../shop/items\">아이템충전</a> | "
+                          "<a href=\"../contest\">게임대회</a> | "
+                          "<a href=\"../member/me\">내 정보</a>");
     });
     page(server, "/ad/web3.asp", [&context](const httplib::Request& request) {
         return rankingPanel(context, request.get_param_value("sid"));

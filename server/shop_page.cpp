@@ -11,6 +11,8 @@ namespace matgo {
 namespace {
 
 constexpr int kMaxPurchase = 99;
+// The shop is one folder below the site's root.
+constexpr std::string_view kRoot = "../";
 
 std::optional<int> numberIn(const std::string& text, int low, int high) {
     int value = 0;
@@ -26,20 +28,29 @@ std::string shopForm() {
     std::string options;
     for (int i = 0; i < static_cast<int>(std::size(kItemCatalog)); ++i) {
         const ItemInfo& item = kItemCatalog[i];
-        rows += "<tr><td>" + Html_Escape(item.name) + "</td><td>" +
+        rows += "<tr><td>" + Html_Escape(item.name) + "</td><td class=\"n\">" +
                 Html_Escape(Money_UnitText(item.price)) + "</td></tr>\n";
         options +=
             "<option value=\"" + std::to_string(i) + "\">" + Html_Escape(item.name) + "</option>";
     }
     return Html_Page(
         "아이템충전",
-        "<h1>아이템충전</h1>\n<p>아이템은 보유 점수로 구입합니다. 구입한 아이템은 게임의 "
-        "[아이템] 버튼으로 다음 판에 사용할 수 있습니다.</p>\n"
-        "<table><tr><th>아이템</th><th>가격</th></tr>\n" +
-            rows + "</table>\n<form method=\"post\">\n" + Page_CredentialInputs() +
-            "<p>아이템 <select name=\"item\">" + options +
-            "</select> 개수 <input name=\"count\" type=\"number\" min=\"1\" max=\"99\" "
-            "value=\"1\"></p>\n<p><button type=\"submit\">구입하기</button></p>\n</form>");
+        "<section class=\"card\"><h1>아이템충전</h1>\n<p>아이템은 보유 점수로 구입합니다. "
+        "구입한 아이템은 게임의 [아이템] 버튼으로 다음 판에 사용할 수 있습니다 (이달의 "
+        "<a href=\"../contest\">게임대회</a>에 신청한 회원).</p>\n"
+        "<div class=\"table\"><table><tr><th>아이템</th><th class=\"n\">가격</th></tr>\n" +
+            rows +
+            "</table></div></section>\n<section class=\"card\"><h2>구입하기</h2>\n"
+            "<form method=\"post\">\n" +
+            Page_CredentialInputs() +
+            "<div class=\"field\"><label for=\"item\">아이템</label><select id=\"item\" "
+            "name=\"item\">" +
+            options +
+            "</select></div>\n<div class=\"field\"><label for=\"count\">개수 (1-99)</label>"
+            "<input id=\"count\" name=\"count\" type=\"number\" min=\"1\" max=\"99\" "
+            "value=\"1\"></div>\n<p><button type=\"submit\">구입하기</button></p>\n"
+            "</form></section>",
+        kRoot);
 }
 
 std::string buy(SqlTransaction& tx, const AccountRow& account, int item, int count) {
@@ -67,13 +78,14 @@ void Pages_RegisterShop(httplib::Server& server, PageContext& context) {
         const auto count = numberIn(Page_FormField(request, "count"), 1, kMaxPurchase);
         if (!item || !count) {
             Page_Send(response,
-                      Html_Message("아이템충전", "아이템과 개수를 확인해 주십시요", "items"), 400);
+                      Html_Message("아이템충전", "아이템과 개수를 확인해 주십시오", "items", kRoot),
+                      400);
             return;
         }
         const std::string message = Page_WithAccount(
             context, request,
             [&](SqlTransaction& tx, const AccountRow& a) { return buy(tx, a, *item, *count); });
-        Page_Send(response, Html_Message("아이템충전", message, "items"));
+        Page_Send(response, Html_Message("아이템충전", message, "items", kRoot));
     });
 }
 

@@ -96,6 +96,55 @@ TEST_P(AdminTest, ResetPasswordBlockAndUnblock) {
     EXPECT_THAT(game.login("player", "new-password"), StartsWith("107|player|"));
 }
 
+TEST_P(AdminTest, UnblockClearsAWrongPasswordLock) {
+    service().addUser("player", "password");
+    GameClient game(service());
+    for (int i = 0; i < 5; ++i) {
+        game.login("player", "wrong");
+    }
+    EXPECT_THAT(game.login("player", "password"), StartsWith("ER|"));
+    EXPECT_THAT(admin({"user", "list"}).out, HasSubstr("player\t100000\t0\t0\t0\tlocked\n"));
+    EXPECT_EQ(admin({"user", "unblock", "player"}).status, 0);
+    EXPECT_THAT(game.login("player", "password"), StartsWith("107|player|"));
+    EXPECT_EQ(admin({"user", "unblock", "nobody"}).status, 1);
+}
+
+TEST_P(AdminTest, ListsUsersAndSetsBalances) {
+    service().addUser("나중", "password");
+    service().addUser("abc", "password", "7");
+    EXPECT_EQ(admin({"user", "block", "나중"}).status, 0);
+    EXPECT_EQ(admin({"user", "list"}).out,
+              "name\tbalance\twins\tlosses\tdraws\tstate\n"
+              "abc\t7\t0\t0\t0\tactive\n나중\t100000\t0\t0\t0\tblocked\n");
+    EXPECT_EQ(admin({"user", "set-balance", "abc", "123456789012345678901234567890"}).status, 0);
+    EXPECT_EQ(service().balanceOf("abc"), "123456789012345678901234567890");
+    for (const char* refused : {"-1", "12a", "", "1.5"}) {
+        EXPECT_EQ(admin({"user", "set-balance", "abc", refused}).status, 1) << refused;
+    }
+    EXPECT_EQ(admin({"user", "set-balance", "nobody", "5"}).status, 1);
+    EXPECT_EQ(service().balanceOf("abc"), "123456789012345678901234567890");
+}
+
+TEST_P(AdminTest, DeletesACapture) {
+    service().addUser("player", "password");
+    service().db().transact(TxMode::Write, [&](SqlTransaction& tx) {
+        tx.run(
+            "INSERT INTO captures (account_id, uploaded_at, jpeg_base64) "
+            "SELECT id, $1, '/9j/2Q==' FROM accounts WHERE name = 'player'",
+            {service().now()});
+    });
+    const std::string list = admin({"capture", "list"}).out;
+    EXPECT_THAT(list, HasSubstr("\tplayer\t"));
+    const std::string id =
+        list.substr(list.find('\n') + 1, list.find('\t', list.find('\n')) - list.find('\n') - 1);
+    EXPECT_EQ(service().client()->Get("/capture/" + id + ".jpg")->status, 200);
+    EXPECT_EQ(admin({"capture", "delete", id}).status, 0);
+    EXPECT_EQ(service().client()->Get("/capture/" + id + ".jpg")->status, 404);
+    EXPECT_EQ(admin({"capture", "delete", id}).status, 1);
+    EXPECT_EQ(admin({"capture", "delete", "x"}).status, 1);
+    EXPECT_EQ(StoredCount(service(), "SELECT COUNT(*) FROM captures"), 0);
+}
+
 TEST_P(AdminTest, NewsIsSetFromStandardInput) {
     EXPECT_EQ(admin({"news", "set", "--stdin"}, "첫 소식\n").status, 0);
     EXPECT_EQ(admin({"news", "set", "--stdin"}, "새 소식 & 행사\n").status, 0);

@@ -117,7 +117,7 @@ TEST_P(PagesTest, TheContestEntryShowsAtTheNextLogin) {
     EXPECT_THAT(submit("/contest", form), HasSubstr("신청되었습니다"));
     EXPECT_THAT(submit("/contest", form), HasSubstr("이미 신청"));
     EXPECT_THAT(game.login("player", "password"), StartsWith("107|player|M|1|T|"));
-    EXPECT_THAT(page("/contest"), HasSubstr("현재 신청자: 1명"));
+    EXPECT_THAT(page("/contest"), HasSubstr("현재 신청자: <b>1명"));
 }
 
 TEST_P(PagesTest, CapturesAreJpegOnlyAndShownInTheGallery) {
