@@ -63,7 +63,8 @@ port=$(free_port)
 server_pid=$!
 until curl -fs "http://127.0.0.1:$port/" >/dev/null; do sleep 0.2; done
 
-convert -size 640x400 gradient:'#1d3b2a-#3d7a52' -gravity center -pointsize 40 \
+convert -size 640x400 gradient:'#1d3b2a-#3d7a52' -font "$root/resources/fonts/NanumGothicBold.ttf" \
+    -gravity center -pointsize 40 \
     -fill '#ffd84a' -annotate 0 'GO x3' "$work/capture.jpg"
 curl -fs -F name=고수왕 -F password=password -F "capture=@$work/capture.jpg;type=image/jpeg" \
     "http://127.0.0.1:$port/capture" >/dev/null
@@ -107,7 +108,8 @@ shoot() { # NAME PATH
     for width in 1000 375; do
         chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
             --disable-background-networking --disable-component-update --disable-sync \
-            --user-data-dir="$work/chromium" --hide-scrollbars --window-size="$width,1400" \
+            --user-data-dir="$work/chromium" --hide-scrollbars --virtual-time-budget=10000 \
+            --window-size="$width,1400" \
             --screenshot="$out/site-$1-$width.png" "$site$2" >/dev/null 2>&1
     done
     echo "site-$1: $2"

@@ -99,7 +99,7 @@ std::string rankingPanel(PageContext& context, const std::string& name) {
     const std::string month = Calendar_Month(context.settings.clock());
     const std::vector<RankEntry> entries = monthRanking(context, month);
     const std::string rows = panelRows(entries, kRankingPanelRows, name);
-    std::string body = "<h1>" + Page_MonthText(month) + " 순위</h1>\n";
+    std::string body = "<p class=\"title\">" + Page_MonthText(month) + " 순위</p>\n";
     body += rows.empty() ? "<p>아직 기록이 없습니다</p>\n" : "<table>\n" + rows + "</table>\n";
     for (const RankEntry& e : entries) {
         if (!name.empty() && e.name == name) {
@@ -121,7 +121,7 @@ std::string resultPanel(PageContext& context) {
     std::erase_if(winners, [](const RankEntry& e) { return Money_Compare(e.moneyWon, "0") <= 0; });
     const std::string rows = panelRows(winners, kResultPanelRows, {});
     return Html_Panel("이달의 고수",
-                      "<h1>이달의 고수</h1>\n" +
+                      "<p class=\"title\">이달의 고수</p>\n" +
                           (rows.empty() ? std::string("<p>이번 달에는 아직 점수를 딴 회원이 "
                                                       "없습니다</p>")
                                         : "<table>\n" + rows + "</table>"));
@@ -139,7 +139,7 @@ std::string newsPage(PageContext& context) {
     const std::string text = newsText(context);
     return Html_Panel(
         "벨모라맞고 투데이",
-        "<h1>오늘의 소식</h1>\n<p>" +
+        "<p class=\"title\">오늘의 소식</p>\n<p>" +
             (text.empty() ? std::string("오늘은 새 소식이 없습니다.") : Html_Lines(text)) + "</p>");
 }
 

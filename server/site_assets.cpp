@@ -9,11 +9,11 @@ namespace {
 // The one stylesheet of the site. The pages set no styles of their own, so the site looks the
 // same everywhere; the web font makes digits and Hangul match the game's.
 constexpr std::string_view kStylesheet =
-    R"css(@font-face{font-family:"Velmora Nanum";font-weight:400;font-display:block;src:url(fonts/NanumGothic.ttf) format("truetype")}
-@font-face{font-family:"Velmora Nanum";font-weight:700;font-display:block;src:url(fonts/NanumGothicBold.ttf) format("truetype")}
+    R"css(@font-face{font-family:"Velmora Nanum";font-weight:400;font-display:swap;src:url(fonts/NanumGothic.ttf) format("truetype")}
+@font-face{font-family:"Velmora Nanum";font-weight:700;font-display:swap;src:url(fonts/NanumGothicBold.ttf) format("truetype")}
 *{box-sizing:border-box}
 html{-webkit-text-size-adjust:100%}
-body{margin:0;font-family:"Velmora Nanum",sans-serif;font-size:16px;line-height:1.6;color:#1f2a24;background:#f3efe4}
+body{margin:0;font-family:"Velmora Nanum",sans-serif;font-size:16px;line-height:1.6;word-break:keep-all;overflow-wrap:anywhere;color:#1f2a24;background:#f3efe4}
 a{color:#a8291f}
 header.top{background:#1d3b2a;border-bottom:4px solid #c8372d}
 .bar{max-width:820px;margin:0 auto;padding:12px 16px;display:flex;flex-wrap:wrap;align-items:center;gap:6px 24px}
