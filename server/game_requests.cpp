@@ -8,6 +8,7 @@
 #include "calendar.h"
 #include "index_score.h"
 #include "item_use.h"
+#include "log_text.h"
 #include "online/wire_codec.h"
 #include "payload.h"
 #include "results.h"
@@ -22,6 +23,9 @@ constexpr std::string_view kBadLogin =
     "게임명과 비밀번호를 확인해 주십시요 (| 와 ^ 는 쓸 수 없습니다)";
 constexpr std::string_view kNoSession = "로그인 정보가 확인되지 않습니다. 다시 접속해 주십시요";
 constexpr std::string_view kServiceFailure = "잠시후 다시 접속해 주시기 바랍니다";
+
+// At most this many refused requests are logged a minute; the rest are counted.
+constexpr std::int64_t kRefusedLinesPerMinute = 30;
 
 std::string errorText(std::string_view message) {
     return "ER|" + std::string(message) + "|";
@@ -40,7 +44,7 @@ std::string sokReply(const AccountRow& a) {
 }  // namespace
 
 GameRequests::GameRequests(Database& db, PasswordHasher& hasher, const ServiceSettings& settings)
-    : db_(db), hasher_(hasher), settings_(settings) {}
+    : db_(db), hasher_(hasher), settings_(settings), refusedLines_(kRefusedLinesPerMinute, 60) {}
 
 GameReply GameRequests::login(std::string_view body) {
     return guarded("login", errorText(kServiceFailure) + "0", [&] { return loginChecked(body); });
@@ -70,7 +74,7 @@ GameReply GameRequests::guarded(const char* request, std::string fallback, Handl
     try {
         return handler();
     } catch (const std::exception& e) {
-        log(std::string(request) + " request failed: " + e.what());
+        log(std::string(request) + " request failed: " + LogText_Field(e.what()));
         return {std::move(fallback), {}};
     }
 }
@@ -79,6 +83,16 @@ void GameRequests::log(const std::string& line) const {
     if (settings_.log) {
         settings_.log(line);
     }
+}
+
+void GameRequests::logRefused(const std::string& line) {
+    if (!refusedLines_.admit("", settings_.clock())) {
+        return;
+    }
+    if (const std::int64_t unlogged = refusedLines_.takeRefused(); unlogged > 0) {
+        log(std::to_string(unlogged) + " refused requests were not logged (too many)");
+    }
+    log(line);
 }
 
 std::string GameRequests::encoded(std::string_view text) const {
@@ -143,7 +157,8 @@ GameReply GameRequests::loginChecked(std::string_view body) {
             return {errorText(Authentication_Message(auth)) + "0", {}};
         case AuthOutcome::Locked:
         case AuthOutcome::Blocked:
-            log("login refused for " + login->name + ": " + Authentication_Message(auth));
+            logRefused("login refused: name " + LogText_Field(login->name) + ", " +
+                       LogText_Field(Authentication_Message(auth)));
             return {errorText(Authentication_Message(auth)) + "1", {}};
     }
     return {errorText(kServiceFailure) + "0", {}};
@@ -174,7 +189,8 @@ GameReply GameRequests::resultChecked(std::string_view body,
         reply = sokReply(std::get<AccountRow>(booked));
     });
     if (reply.starts_with("ER")) {
-        log("result of " + report->name + " refused: " + reply);
+        logRefused("result refused: name " + LogText_Field(report->name) + ", " +
+                   LogText_Field(reply));
     }
     return {encoded(reply), {}};
 }

@@ -14,6 +14,7 @@
 
 #include "database.h"
 #include "password_hash.h"
+#include "rate_limit.h"
 #include "service_settings.h"
 
 namespace matgo {
@@ -44,6 +45,8 @@ class GameRequests {
     template <typename Handler>
     GameReply guarded(const char* request, std::string fallback, Handler&& handler);
     void log(const std::string& line) const;
+    // A refused request's line; anyone can send such requests, so only so many are logged.
+    void logRefused(const std::string& line);
 
     std::string encoded(std::string_view text) const;
     std::optional<std::string> payloadOf(std::string_view body) const;
@@ -56,6 +59,7 @@ class GameRequests {
     Database& db_;
     PasswordHasher& hasher_;
     const ServiceSettings& settings_;
+    RateLimit refusedLines_;
 };
 
 }  // namespace matgo
