@@ -22,6 +22,7 @@ constexpr std::string_view kBadRequest = "요청 내용이 올바르지 않습�
 constexpr std::string_view kBadLogin =
     "게임명과 비밀번호를 확인해 주십시요 (| 와 ^ 는 쓸 수 없습니다)";
 constexpr std::string_view kNoSession = "로그인 정보가 확인되지 않습니다. 다시 접속해 주십시요";
+constexpr std::string_view kTooSoon = "한 판의 결과가 너무 빨리 보고되었습니다";
 constexpr std::string_view kServiceFailure = "잠시후 다시 접속해 주시기 바랍니다";
 
 // At most this many refused requests are logged a minute; the rest are counted.
@@ -120,6 +121,18 @@ std::optional<std::int64_t> GameRequests::sessionAccount(SqlTransaction& tx,
     return Sql_Int(rows.front(), 0);
 }
 
+bool GameRequests::tooSoon(SqlTransaction& tx, const std::string& token, std::int64_t now) {
+    if (settings_.minSecondsPerHand <= 0) {
+        return false;
+    }
+    // Locked, so that two reports of one session sent together cannot both pass.
+    const std::vector<SqlRow> rows =
+        tx.run("SELECT last_result_at FROM sessions WHERE token_hash = $1" +
+                   std::string(Sql_ForUpdate(db_.dialect())),
+               {SessionToken_Hash(token)});
+    return !rows.empty() && now - Sql_Int(rows.front(), 0) < settings_.minSecondsPerHand;
+}
+
 std::string GameRequests::loginReply(SqlTransaction& tx, std::int64_t accountId) {
     const AccountRow a = *Accounts_FindById(tx, db_.dialect(), accountId, false);
     const bool contest = Accounts_ContestEntered(tx, accountId, Calendar_Month(settings_.clock()));
@@ -142,10 +155,12 @@ GameReply GameRequests::loginChecked(std::string_view body) {
         db_, hasher_, login->name, login->password, now, [&](SqlTransaction& tx, std::int64_t id) {
             reply.sessionToken = SessionToken_New();
             tx.run("DELETE FROM sessions WHERE account_id = $1 AND expires_at <= $2", {id, now});
+            // The first hand of a session is timed from its login, so that signing in again
+            // gains no time.
             tx.run(
-                "INSERT INTO sessions (token_hash, account_id, expires_at) "
-                "VALUES ($1, $2, $3)",
-                {SessionToken_Hash(reply.sessionToken), id, now + kSessionSeconds});
+                "INSERT INTO sessions (token_hash, account_id, expires_at, last_result_at) "
+                "VALUES ($1, $2, $3, $4)",
+                {SessionToken_Hash(reply.sessionToken), id, now + kSessionSeconds, now});
             reply.body = encoded(loginReply(tx, id));
         });
     switch (auth.outcome) {
@@ -180,12 +195,18 @@ GameReply GameRequests::resultChecked(std::string_view body,
             reply = errorText(kNoSession);
             return;
         }
+        if (tooSoon(tx, *token, now)) {
+            reply = errorText(kTooSoon);
+            return;
+        }
         const AccountRow account = *Accounts_FindById(tx, db_.dialect(), *id, true);
         const auto booked = Results_Book(tx, account, *report, now);
         if (const auto* refused = std::get_if<ResultRefused>(&booked)) {
             reply = errorText(refused->message);
             return;
         }
+        tx.run("UPDATE sessions SET last_result_at = $2 WHERE token_hash = $1",
+               {SessionToken_Hash(*token), now});
         reply = sokReply(std::get<AccountRow>(booked));
     });
     if (reply.starts_with("ER")) {

@@ -54,6 +54,8 @@ class GameRequests {
     std::optional<std::int64_t> sessionAccount(SqlTransaction& tx,
                                                const std::optional<std::string>& token,
                                                const std::string& name);
+    // Whether the session booked its last result (or signed in) too short a while ago for a hand.
+    bool tooSoon(SqlTransaction& tx, const std::string& token, std::int64_t now);
     std::string loginReply(SqlTransaction& tx, std::int64_t accountId);
 
     Database& db_;

@@ -70,6 +70,11 @@ constexpr std::string_view kVersion1[] = {
         updated_at BIGINT NOT NULL))",
 };
 
+// Each session remembers when it last booked a result, to hold reports to a human pace.
+constexpr std::string_view kVersion2[] = {
+    "ALTER TABLE sessions ADD COLUMN last_result_at BIGINT NOT NULL DEFAULT 0",
+};
+
 struct Migration {
     const std::string_view* statements;
     std::size_t count;
@@ -77,6 +82,7 @@ struct Migration {
 
 constexpr Migration kMigrations[] = {
     {kVersion1, std::size(kVersion1)},
+    {kVersion2, std::size(kVersion2)},
 };
 
 std::string forDialect(std::string_view statement, SqlDialect dialect) {
