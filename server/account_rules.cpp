@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "name_key.h"
 #include "online/utf8_text.h"
 #include "online/wire_codec.h"
 
@@ -39,6 +40,9 @@ std::string AccountRules_NameProblem(std::string_view name) {
     }
     if (!fitsCodePage(name)) {
         return "게임명에 쓸 수 없는 문자가 들어 있습니다";
+    }
+    if (NameKey_MixesLookAlikeScripts(name)) {
+        return "게임명에 로마자, 그리스 문자, 키릴 문자를 섞어 쓸 수 없습니다";
     }
     return {};
 }
