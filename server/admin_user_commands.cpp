@@ -132,9 +132,14 @@ int showUser(AdminContext& context, const std::string& name) {
     return 0;
 }
 
+// What an UPDATE of an account ends besides: its sessions, its wrong-password locks.
+enum class Afterwards { EndSessions, EndLocks, EndSessionsAndLocks };
+
 // Runs an UPDATE on the account; 1 with a message when there is no such user.
 int updateUser(AdminContext& context, const std::string& name, const std::string& set,
-               const std::vector<SqlValue>& extra, bool endSessions) {
+               const std::vector<SqlValue>& extra, Afterwards afterwards) {
+    const bool endSessions = afterwards != Afterwards::EndLocks;
+    const bool endLocks = afterwards != Afterwards::EndSessions;
     std::vector<SqlValue> values = {name};
     values.insert(values.end(), extra.begin(), extra.end());
     const bool found = Database_Transact(context.db, TxMode::Write, [&](SqlTransaction& tx) {
@@ -142,6 +147,9 @@ int updateUser(AdminContext& context, const std::string& name, const std::string
             tx.run("UPDATE accounts SET " + set + " WHERE name = $1 RETURNING id", values);
         if (!rows.empty() && endSessions) {
             tx.run("DELETE FROM sessions WHERE account_id = $1", {Sql_Int(rows.front(), 0)});
+        }
+        if (!rows.empty() && endLocks) {
+            tx.run("DELETE FROM login_failures WHERE account_id = $1", {Sql_Int(rows.front(), 0)});
         }
         return !rows.empty();
     });
@@ -157,8 +165,8 @@ int resetPassword(AdminContext& context, const std::string& name) {
     if (!password) {
         return 1;
     }
-    return updateUser(context, name, "password_hash = $2, failed_logins = 0, locked_until = 0",
-                      {context.hasher.hash(*password)}, true);
+    return updateUser(context, name, "password_hash = $2", {context.hasher.hash(*password)},
+                      Afterwards::EndSessionsAndLocks);
 }
 
 }  // namespace
@@ -180,11 +188,10 @@ int Admin_User(AdminContext& context, const CommandLine& line) {
         return resetPassword(context, name);
     }
     if (w[1] == "block") {
-        return updateUser(context, name, "blocked = 1", {}, true);
+        return updateUser(context, name, "blocked = 1", {}, Afterwards::EndSessions);
     }
     if (w[1] == "unblock") {
-        return updateUser(context, name, "blocked = 0, failed_logins = 0, locked_until = 0", {},
-                          false);
+        return updateUser(context, name, "blocked = 0", {}, Afterwards::EndLocks);
     }
     context.err << kUsage;
     return 2;

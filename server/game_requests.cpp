@@ -23,7 +23,14 @@ constexpr std::string_view kBadLogin =
     "게임명과 비밀번호를 확인해 주십시요 (| 와 ^ 는 쓸 수 없습니다)";
 constexpr std::string_view kNoSession = "로그인 정보가 확인되지 않습니다. 다시 접속해 주십시요";
 constexpr std::string_view kTooSoon = "한 판의 결과가 너무 빨리 보고되었습니다";
+constexpr std::string_view kTooManyFailures =
+    "로그인 실패가 너무 많습니다. 잠시후 다시 접속해 주십시요";
 constexpr std::string_view kServiceFailure = "잠시후 다시 접속해 주시기 바랍니다";
+
+// Failed logins one address may make in a window; then its logins wait for the next window, so
+// that no one can try passwords at the speed of the hash or lock out many names at once.
+constexpr std::int64_t kFailedLoginsPerWindow = 30;
+constexpr std::int64_t kFailedLoginWindowSeconds = 600;
 
 // At most this many refused requests are logged a minute; the rest are counted.
 constexpr std::int64_t kRefusedLinesPerMinute = 30;
@@ -45,10 +52,15 @@ std::string sokReply(const AccountRow& a) {
 }  // namespace
 
 GameRequests::GameRequests(Database& db, PasswordHasher& hasher, const ServiceSettings& settings)
-    : db_(db), hasher_(hasher), settings_(settings), refusedLines_(kRefusedLinesPerMinute, 60) {}
+    : db_(db),
+      hasher_(hasher),
+      settings_(settings),
+      refusedLines_(kRefusedLinesPerMinute, 60),
+      failedLogins_(kFailedLoginsPerWindow, kFailedLoginWindowSeconds) {}
 
-GameReply GameRequests::login(std::string_view body) {
-    return guarded("login", errorText(kServiceFailure) + "0", [&] { return loginChecked(body); });
+GameReply GameRequests::login(std::string_view body, const std::string& address) {
+    return guarded("login", errorText(kServiceFailure) + "0",
+                   [&] { return loginChecked(body, address); });
 }
 
 GameReply GameRequests::result(std::string_view body, const std::optional<std::string>& token) {
@@ -143,16 +155,22 @@ std::string GameRequests::loginReply(SqlTransaction& tx, std::int64_t accountId)
            std::to_string(IndexScore(a.wins, a.losses, a.draws)) + "|" + flag(a.premium) + "|";
 }
 
-GameReply GameRequests::loginChecked(std::string_view body) {
+GameReply GameRequests::loginChecked(std::string_view body, const std::string& address) {
     const std::optional<std::string> payload = payloadOf(body);
     const std::optional<LoginPayload> login = payload ? Payload_ParseLogin(*payload) : std::nullopt;
     if (!login) {
         return {errorText(kBadLogin) + "0", {}};
     }
     const std::int64_t now = settings_.clock();
+    const std::string from = RateLimit_AddressKey(address);
+    if (!failedLogins_.allows(from, now)) {
+        logRefused("login refused: too many failures from " + LogText_Field(address));
+        return {errorText(kTooManyFailures) + "0", {}};
+    }
     GameReply reply;
     const AuthResult auth = Authenticate(
-        db_, hasher_, login->name, login->password, now, [&](SqlTransaction& tx, std::int64_t id) {
+        db_, hasher_, login->name, login->password, address, now,
+        [&](SqlTransaction& tx, std::int64_t id) {
             reply.sessionToken = SessionToken_New();
             tx.run("DELETE FROM sessions WHERE account_id = $1 AND expires_at <= $2", {id, now});
             // The first hand of a session is timed from its login, so that signing in again
@@ -163,6 +181,9 @@ GameReply GameRequests::loginChecked(std::string_view body) {
                 {SessionToken_Hash(reply.sessionToken), id, now + kSessionSeconds, now});
             reply.body = encoded(loginReply(tx, id));
         });
+    if (auth.outcome != AuthOutcome::Ok) {
+        failedLogins_.record(from, now);
+    }
     switch (auth.outcome) {
         case AuthOutcome::Ok:
             return reply;

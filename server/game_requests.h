@@ -28,7 +28,8 @@ class GameRequests {
   public:
     GameRequests(Database& db, PasswordHasher& hasher, const ServiceSettings& settings);
 
-    GameReply login(std::string_view body);
+    // The address is the client's, for counting its wrong passwords.
+    GameReply login(std::string_view body, const std::string& address);
     // The token is the session cookie's value, when the request carried one.
     GameReply result(std::string_view body, const std::optional<std::string>& token);
     GameReply exit(std::string_view body, const std::optional<std::string>& token);
@@ -36,7 +37,7 @@ class GameRequests {
     GameReply itemUse(std::string_view body, const std::optional<std::string>& token);
 
   private:
-    GameReply loginChecked(std::string_view body);
+    GameReply loginChecked(std::string_view body, const std::string& address);
     GameReply resultChecked(std::string_view body, const std::optional<std::string>& token);
     GameReply exitChecked(std::string_view body, const std::optional<std::string>& token);
     GameReply itemListChecked(std::string_view body, const std::optional<std::string>& token);
@@ -62,6 +63,7 @@ class GameRequests {
     PasswordHasher& hasher_;
     const ServiceSettings& settings_;
     RateLimit refusedLines_;
+    RateLimit failedLogins_;
 };
 
 }  // namespace matgo

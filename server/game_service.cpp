@@ -126,7 +126,7 @@ void GameService::registerGameRequests() {
     const bool secure = settings_.publicUrl.starts_with("https://");
     server_.Post("/home/sub/chk4.asp",
                  [this, secure](const httplib::Request& q, httplib::Response& r) {
-                     sendGameReply(r, requests_.login(q.body), secure);
+                     sendGameReply(r, requests_.login(q.body, q.remote_addr), secure);
                  });
     server_.Post("/home/sub/svp2.asp",
                  [this, secure](const httplib::Request& q, httplib::Response& r) {

@@ -17,8 +17,7 @@ constexpr std::size_t kSweepAbove = 4096;
 RateLimit::RateLimit(std::int64_t limit, std::int64_t windowSeconds)
     : limit_(limit), windowSeconds_(windowSeconds) {}
 
-bool RateLimit::admit(const std::string& key, std::int64_t now) {
-    const std::lock_guard lock(mutex_);
+RateLimit::Window& RateLimit::windowOf(const std::string& key, std::int64_t now) {
     if (windows_.size() > kSweepAbove) {
         forgetEndedWindows(now);
     }
@@ -26,6 +25,22 @@ bool RateLimit::admit(const std::string& key, std::int64_t now) {
     if (now - window.start >= windowSeconds_ || now < window.start) {
         window = {now, 0};
     }
+    return window;
+}
+
+bool RateLimit::allows(const std::string& key, std::int64_t now) {
+    const std::lock_guard lock(mutex_);
+    return windowOf(key, now).count < limit_;
+}
+
+void RateLimit::record(const std::string& key, std::int64_t now) {
+    const std::lock_guard lock(mutex_);
+    ++windowOf(key, now).count;
+}
+
+bool RateLimit::admit(const std::string& key, std::int64_t now) {
+    const std::lock_guard lock(mutex_);
+    Window& window = windowOf(key, now);
     if (window.count >= limit_) {
         ++refused_;
         return false;

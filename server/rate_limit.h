@@ -17,6 +17,10 @@ class RateLimit {
 
     // Counts an event of the key at `now` (seconds); false when the key's window is used up.
     bool admit(const std::string& key, std::int64_t now);
+    // Whether the key's window still has room, counting nothing.
+    bool allows(const std::string& key, std::int64_t now);
+    // Counts an event that has happened, room or not.
+    void record(const std::string& key, std::int64_t now);
     // How many events were refused since the last call.
     std::int64_t takeRefused();
 
@@ -25,6 +29,8 @@ class RateLimit {
         std::int64_t start = 0;
         std::int64_t count = 0;
     };
+    // The key's current window; the caller holds the mutex.
+    Window& windowOf(const std::string& key, std::int64_t now);
     void forgetEndedWindows(std::int64_t now);
 
     const std::int64_t limit_;

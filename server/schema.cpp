@@ -115,6 +115,18 @@ void fillNameKeys(SqlTransaction& tx) {
     }
 }
 
+// Wrong passwords count per account and client address, so that no one can lock a player out
+// from elsewhere. Locks held on accounts before lapse.
+constexpr std::string_view kVersion4[] = {
+    R"(CREATE TABLE login_failures (
+        account_id BIGINT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+        address TEXT NOT NULL,
+        failed INTEGER NOT NULL,
+        locked_until BIGINT NOT NULL,
+        last_failed_at BIGINT NOT NULL,
+        PRIMARY KEY (account_id, address)))",
+};
+
 struct Migration {
     std::span<const std::string_view> statements;
     void (*fill)(SqlTransaction&) = nullptr;
@@ -125,6 +137,7 @@ const Migration kMigrations[] = {
     {kVersion1},
     {kVersion2},
     {kVersion3, fillNameKeys, kVersion3Index},
+    {kVersion4},
 };
 
 std::string forDialect(std::string_view statement, SqlDialect dialect) {

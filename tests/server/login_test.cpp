@@ -82,7 +82,7 @@ TEST_P(LoginTest, MalformedRequestsGetADefinedReplyAndChangeNothing) {
     EXPECT_EQ(game.status(), 413);
     EXPECT_TRUE(game.cookie().empty());
     EXPECT_EQ(StoredCount(service(), "SELECT COUNT(*) FROM sessions"), 0);
-    EXPECT_EQ(StoredCount(service(), "SELECT failed_logins FROM accounts"), 0);
+    EXPECT_EQ(StoredCount(service(), "SELECT COUNT(*) FROM login_failures"), 0);
 }
 
 MATGO_ON_BOTH_BACKENDS(LoginTest);

@@ -79,7 +79,8 @@ class OlderStore {
         withoutMigration([&](SqlTransaction& tx) {
             tx.run("DROP INDEX accounts_by_name_key");
             tx.run("ALTER TABLE accounts DROP COLUMN name_key");
-            tx.run("DELETE FROM schema_version WHERE version = 3");
+            tx.run("DROP TABLE login_failures");
+            tx.run("DELETE FROM schema_version WHERE version > 2");
             for (const std::string& name : names) {
                 tx.run(
                     "INSERT INTO accounts (name, password_hash, sex, avatar, balance, created_at) "
