@@ -194,7 +194,7 @@ GameReply GameRequests::loginChecked(std::string_view body, const std::string& a
         case AuthOutcome::Locked:
         case AuthOutcome::Blocked:
             logRefused("login refused: name " + LogText_Field(login->name) + ", " +
-                       LogText_Field(Authentication_Message(auth)));
+                       Authentication_Message(auth));
             return {errorText(Authentication_Message(auth)) + "1", {}};
     }
     return {errorText(kServiceFailure) + "0", {}};
@@ -231,8 +231,7 @@ GameReply GameRequests::resultChecked(std::string_view body,
         reply = sokReply(std::get<AccountRow>(booked));
     });
     if (reply.starts_with("ER")) {
-        logRefused("result refused: name " + LogText_Field(report->name) + ", " +
-                   LogText_Field(reply));
+        logRefused("result refused: name " + LogText_Field(report->name) + ", " + reply);
     }
     return {encoded(reply), {}};
 }
