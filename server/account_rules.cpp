@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "name_key.h"
 #include "online/utf8_text.h"
 #include "online/wire_codec.h"
 
@@ -31,7 +32,7 @@ bool fitsCodePage(std::string_view text) {
 std::string AccountRules_NameProblem(std::string_view name) {
     const std::optional<std::vector<char32_t>> chars = Utf8_CodePoints(name);
     if (!chars || chars->size() < kNameMinCharacters || chars->size() > kNameMaxCharacters) {
-        return "게임명은 2자에서 12자 사이로 정해 주십시요";
+        return "게임명은 2자에서 12자 사이로 정해 주십시오";
     }
     if (std::any_of(chars->begin(), chars->end(),
                     [](char32_t c) { return isSeparator(c) || isControl(c) || isBlank(c); })) {
@@ -40,6 +41,9 @@ std::string AccountRules_NameProblem(std::string_view name) {
     if (!fitsCodePage(name)) {
         return "게임명에 쓸 수 없는 문자가 들어 있습니다";
     }
+    if (NameKey_MixesLookAlikeScripts(name)) {
+        return "게임명에 로마자, 그리스 문자, 키릴 문자를 섞어 쓸 수 없습니다";
+    }
     return {};
 }
 
@@ -47,7 +51,7 @@ std::string AccountRules_PasswordProblem(std::string_view password) {
     const std::optional<std::vector<char32_t>> chars = Utf8_CodePoints(password);
     if (!chars || chars->size() < kPasswordMinCharacters ||
         chars->size() > kPasswordMaxCharacters) {
-        return "비밀번호는 4자에서 64자 사이로 정해 주십시요";
+        return "비밀번호는 4자에서 64자 사이로 정해 주십시오";
     }
     if (std::any_of(chars->begin(), chars->end(),
                     [](char32_t c) { return isSeparator(c) || isControl(c); })) {

@@ -14,7 +14,8 @@ constexpr std::size_t kPasswordMinCharacters = 4;
 constexpr std::size_t kPasswordMaxCharacters = 64;
 
 // The reason (Korean, for the user) why the text is not a valid game name, or "" when it is:
-// 2 to 12 characters, none of "|", "^", blanks or control characters, all in code page 949.
+// 2 to 12 characters, none of "|", "^", blanks or control characters, all in code page 949, no
+// mix of Latin, Greek and Cyrillic letters.
 std::string AccountRules_NameProblem(std::string_view name);
 
 // The same for a password: 4 to 64 characters, no "|", "^" or control characters.

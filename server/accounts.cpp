@@ -1,5 +1,7 @@
 #include "accounts.h"
 
+#include "name_key.h"
+
 namespace matgo {
 
 namespace {
@@ -51,12 +53,17 @@ std::optional<AccountRow> Accounts_FindById(SqlTransaction& tx, SqlDialect diale
     return findOne(tx, dialect, "WHERE id = $1", id, lock);
 }
 
+bool Accounts_NameTaken(SqlTransaction& tx, const std::string& name) {
+    return !tx.run("SELECT 1 FROM accounts WHERE name_key = $1", {NameKey_Of(name)}).empty();
+}
+
 bool Accounts_Create(SqlTransaction& tx, const NewAccount& account, std::int64_t now) {
     const std::vector<SqlRow> rows = tx.run(
-        "INSERT INTO accounts (name, password_hash, sex, avatar, balance, premium, created_at) "
-        "VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (name) DO NOTHING RETURNING id",
-        {account.name, account.passwordHash, account.sex, std::int64_t{account.avatar},
-         account.balance, std::int64_t{account.premium ? 1 : 0}, now});
+        "INSERT INTO accounts (name, name_key, password_hash, sex, avatar, balance, premium, "
+        "created_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $8) ON CONFLICT DO NOTHING RETURNING id",
+        {account.name, NameKey_Of(account.name), account.passwordHash, account.sex,
+         std::int64_t{account.avatar}, account.balance, std::int64_t{account.premium ? 1 : 0},
+         now});
     if (rows.empty()) {
         return false;
     }

@@ -45,7 +45,9 @@ std::optional<AccountRow> Accounts_FindByName(SqlTransaction& tx, SqlDialect dia
 std::optional<AccountRow> Accounts_FindById(SqlTransaction& tx, SqlDialect dialect, std::int64_t id,
                                             bool lock);
 
-// False when the name is taken.
+// True when the name or one of the same key (see name_key.h) belongs to an account.
+bool Accounts_NameTaken(SqlTransaction& tx, const std::string& name);
+// False when the name is taken, or one of the same key (see name_key.h).
 bool Accounts_Create(SqlTransaction& tx, const NewAccount& account, std::int64_t now);
 
 void Accounts_SetBalance(SqlTransaction& tx, std::int64_t id, const std::string& balance);

@@ -132,9 +132,16 @@ int showUser(AdminContext& context, const std::string& name) {
     return 0;
 }
 
+// What an UPDATE of an account ends besides: its sessions, its wrong-password locks.
+enum class Afterwards { Nothing, EndSessions, EndLocks, EndSessionsAndLocks };
+
 // Runs an UPDATE on the account; 1 with a message when there is no such user.
 int updateUser(AdminContext& context, const std::string& name, const std::string& set,
-               const std::vector<SqlValue>& extra, bool endSessions) {
+               const std::vector<SqlValue>& extra, Afterwards afterwards) {
+    const bool endSessions =
+        afterwards == Afterwards::EndSessions || afterwards == Afterwards::EndSessionsAndLocks;
+    const bool endLocks =
+        afterwards == Afterwards::EndLocks || afterwards == Afterwards::EndSessionsAndLocks;
     std::vector<SqlValue> values = {name};
     values.insert(values.end(), extra.begin(), extra.end());
     const bool found = Database_Transact(context.db, TxMode::Write, [&](SqlTransaction& tx) {
@@ -142,6 +149,9 @@ int updateUser(AdminContext& context, const std::string& name, const std::string
             tx.run("UPDATE accounts SET " + set + " WHERE name = $1 RETURNING id", values);
         if (!rows.empty() && endSessions) {
             tx.run("DELETE FROM sessions WHERE account_id = $1", {Sql_Int(rows.front(), 0)});
+        }
+        if (!rows.empty() && endLocks) {
+            tx.run("DELETE FROM login_failures WHERE account_id = $1", {Sql_Int(rows.front(), 0)});
         }
         return !rows.empty();
     });
@@ -157,16 +167,18 @@ int resetPassword(AdminContext& context, const std::string& name) {
     if (!password) {
         return 1;
     }
-    return updateUser(context, name, "password_hash = $2, failed_logins = 0, locked_until = 0",
-                      {context.hasher.hash(*password)}, true);
+    return updateUser(context, name, "password_hash = $2", {context.hasher.hash(*password)},
+                      Afterwards::EndSessionsAndLocks);
 }
 
-// One line per account, by name: name, balance, wins, losses, draws and the account's state.
+// One line per account, by name: name, balance, wins, losses, draws and the account's state
+// (locked while wrong passwords from some address keep it locked for that address).
 int listUsers(AdminContext& context) {
     const auto rows = Database_Transact(context.db, TxMode::Read, [](SqlTransaction& tx) {
         return tx.run(
-            "SELECT name, balance, wins, losses, draws, blocked, locked_until FROM accounts "
-            "ORDER BY name");
+            "SELECT name, balance, wins, losses, draws, blocked, "
+            "(SELECT COALESCE(MAX(locked_until), 0) FROM login_failures "
+            "WHERE login_failures.account_id = accounts.id) FROM accounts ORDER BY name");
     });
     context.out << "name\tbalance\twins\tlosses\tdraws\tstate\n";
     for (const SqlRow& row : rows) {
@@ -188,7 +200,7 @@ int setBalance(AdminContext& context, const std::string& name, const std::string
         context.err << "the balance must be a whole number of at least 0\n";
         return 1;
     }
-    return updateUser(context, name, "balance = $2", {*balance}, false);
+    return updateUser(context, name, "balance = $2", {*balance}, Afterwards::Nothing);
 }
 
 }  // namespace
@@ -216,11 +228,10 @@ int Admin_User(AdminContext& context, const CommandLine& line) {
         return resetPassword(context, name);
     }
     if (w[1] == "block") {
-        return updateUser(context, name, "blocked = 1", {}, true);
+        return updateUser(context, name, "blocked = 1", {}, Afterwards::EndSessions);
     }
     if (w[1] == "unblock") {
-        return updateUser(context, name, "blocked = 0, failed_logins = 0, locked_until = 0", {},
-                          false);
+        return updateUser(context, name, "blocked = 0", {}, Afterwards::EndLocks);
     }
     context.err << kUsage;
     return 2;

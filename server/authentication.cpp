@@ -1,6 +1,9 @@
 #include "authentication.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "rate_limit.h"
 
 namespace matgo {
 
@@ -9,18 +12,23 @@ namespace {
 constexpr std::int64_t kFirstLockSeconds = 60;
 constexpr std::int64_t kLongestLockSeconds = 3600;
 
+// A count of wrong passwords in a row that is not touched for this long is forgotten.
+constexpr std::int64_t kForgetFailuresSeconds = 24 * 60 * 60;
+
 struct Credentials {
     std::int64_t id = 0;
     std::string hash;
     bool blocked = false;
+};
+
+struct Failures {
     std::int64_t failed = 0;
     std::int64_t lockedUntil = 0;
 };
 
 std::optional<Credentials> credentialsOf(SqlTransaction& tx, SqlDialect dialect,
                                          const SqlValue& key, std::string_view column, bool lock) {
-    std::string sql =
-        "SELECT id, password_hash, blocked, failed_logins, locked_until FROM accounts WHERE ";
+    std::string sql = "SELECT id, password_hash, blocked FROM accounts WHERE ";
     sql += column;
     sql += " = $1";
     if (lock) {
@@ -30,17 +38,29 @@ std::optional<Credentials> credentialsOf(SqlTransaction& tx, SqlDialect dialect,
     if (rows.empty()) {
         return std::nullopt;
     }
-    return Credentials{Sql_Int(rows[0], 0), Sql_Text(rows[0], 1), Sql_Int(rows[0], 2) != 0,
-                       Sql_Int(rows[0], 3), Sql_Int(rows[0], 4)};
+    return Credentials{Sql_Int(rows[0], 0), Sql_Text(rows[0], 1), Sql_Int(rows[0], 2) != 0};
+}
+
+Failures failuresOf(SqlTransaction& tx, std::int64_t accountId, const std::string& address,
+                    std::int64_t now) {
+    const std::vector<SqlRow> rows = tx.run(
+        "SELECT failed, locked_until FROM login_failures "
+        "WHERE account_id = $1 AND address = $2 AND last_failed_at > $3",
+        {accountId, address, now - kForgetFailuresSeconds});
+    if (rows.empty()) {
+        return {};
+    }
+    return {Sql_Int(rows[0], 0), Sql_Int(rows[0], 1)};
 }
 
 // The outcome that stands before any password is looked at.
-std::optional<AuthResult> standingRefusal(const Credentials& c, std::int64_t now) {
+std::optional<AuthResult> standingRefusal(const Credentials& c, const Failures& f,
+                                          std::int64_t now) {
     if (c.blocked) {
         return AuthResult{AuthOutcome::Blocked, c.id, 0};
     }
-    if (c.lockedUntil > now) {
-        return AuthResult{AuthOutcome::Locked, c.id, c.lockedUntil - now};
+    if (f.lockedUntil > now) {
+        return AuthResult{AuthOutcome::Locked, c.id, f.lockedUntil - now};
     }
     return std::nullopt;
 }
@@ -50,14 +70,21 @@ std::int64_t lockSeconds(std::int64_t failed) {
     return std::min(kFirstLockSeconds << doublings, kLongestLockSeconds);
 }
 
-AuthResult recordWrongPassword(SqlTransaction& tx, const Credentials& c, std::int64_t now) {
-    const std::int64_t failed = c.failed + 1;
+AuthResult recordWrongPassword(SqlTransaction& tx, const Credentials& c, const Failures& f,
+                               const std::string& address, std::int64_t now) {
+    const std::int64_t failed = f.failed + 1;
     std::int64_t lockedUntil = 0;
     if (failed > kFreeWrongPasswords) {
         lockedUntil = now + lockSeconds(failed);
     }
-    tx.run("UPDATE accounts SET failed_logins = $2, locked_until = $3 WHERE id = $1",
-           {c.id, failed, lockedUntil});
+    tx.run("DELETE FROM login_failures WHERE account_id = $1 AND last_failed_at <= $2",
+           {c.id, now - kForgetFailuresSeconds});
+    tx.run(
+        "INSERT INTO login_failures (account_id, address, failed, locked_until, last_failed_at) "
+        "VALUES ($1, $2, $3, $4, $5) ON CONFLICT (account_id, address) DO UPDATE SET "
+        "failed = excluded.failed, locked_until = excluded.locked_until, "
+        "last_failed_at = excluded.last_failed_at",
+        {c.id, address, failed, lockedUntil, now});
     if (lockedUntil > 0) {
         return {AuthOutcome::Locked, c.id, lockedUntil - now};
     }
@@ -67,38 +94,43 @@ AuthResult recordWrongPassword(SqlTransaction& tx, const Credentials& c, std::in
 }  // namespace
 
 AuthResult Authenticate(Database& db, PasswordHasher& hasher, const std::string& name,
-                        const std::string& password, std::int64_t now,
+                        const std::string& password, const std::string& address, std::int64_t now,
                         const AuthSuccess& onSuccess) {
+    const std::string from = RateLimit_AddressKey(address);
     const auto found = Database_Transact(db, TxMode::Read, [&](SqlTransaction& tx) {
-        return credentialsOf(tx, db.dialect(), name, "name", false);
+        auto credentials = credentialsOf(tx, db.dialect(), name, "name", false);
+        const Failures failures =
+            credentials ? failuresOf(tx, credentials->id, from, now) : Failures{};
+        return std::pair(credentials, failures);
     });
-    if (!found) {
+    if (!found.first) {
         return {};
     }
-    if (auto refusal = standingRefusal(*found, now)) {
+    if (auto refusal = standingRefusal(*found.first, found.second, now)) {
         return *refusal;
     }
     // The slow hash runs outside any transaction; the outcome is then recorded against the
     // account as it stands by then.
-    const bool matches = hasher.verify(found->hash, password);
+    const bool matches = hasher.verify(found.first->hash, password);
     return Database_Transact(db, TxMode::Write, [&](SqlTransaction& tx) -> AuthResult {
-        const auto current = credentialsOf(tx, db.dialect(), found->id, "id", true);
+        const auto current = credentialsOf(tx, db.dialect(), found.first->id, "id", true);
         if (!current) {
             return {};
         }
-        if (current->hash != found->hash) {
+        if (current->hash != found.first->hash) {
             // The password was reset meanwhile: the check was against the old one.
             return {AuthOutcome::WrongPassword, current->id, 0};
         }
-        if (auto refusal = standingRefusal(*current, now)) {
+        const Failures failures = failuresOf(tx, current->id, from, now);
+        if (auto refusal = standingRefusal(*current, failures, now)) {
             return *refusal;
         }
         if (!matches) {
-            return recordWrongPassword(tx, *current, now);
+            return recordWrongPassword(tx, *current, failures, from, now);
         }
-        if (current->failed != 0) {
-            tx.run("UPDATE accounts SET failed_logins = 0, locked_until = 0 WHERE id = $1",
-                   {current->id});
+        if (failures.failed != 0) {
+            tx.run("DELETE FROM login_failures WHERE account_id = $1 AND address = $2",
+                   {current->id, from});
         }
         if (onSuccess) {
             onSuccess(tx, current->id);
@@ -118,9 +150,9 @@ std::string Authentication_Message(const AuthResult& result) {
         case AuthOutcome::Locked:
             return "비밀번호를 여러 번 잘못 입력하셨습니다. " +
                    std::to_string((result.lockedSeconds + 59) / 60) +
-                   "분 후에 다시 접속해 주십시요";
+                   "분 후에 다시 접속해 주십시오";
         case AuthOutcome::Blocked:
-            return "이용이 정지된 계정입니다. 운영자에게 문의해 주십시요";
+            return "이용이 정지된 계정입니다. 운영자에게 문의해 주십시오";
     }
     return {};
 }

@@ -1,7 +1,9 @@
 // Checking a name and password, shared by the game's login and the web pages' forms. Wrong
-// passwords are counted per account: from the fifth in a row on, the account is locked for a
-// while that doubles with every further wrong password (1 minute, 2, 4, ... up to an hour); a
-// right password clears the count. An account the operator blocked never signs in.
+// passwords are counted per account and client address: from the fifth in a row on, the account
+// is locked for that address for a while that doubles with every further wrong password
+// (1 minute, 2, 4, ... up to an hour); a right password from the address clears its count. So
+// whoever knows a name cannot lock its player out from elsewhere. An account the operator
+// blocked never signs in.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +30,7 @@ constexpr std::int64_t kFreeWrongPasswords = 4;
 using AuthSuccess = std::function<void(SqlTransaction&, std::int64_t accountId)>;
 
 AuthResult Authenticate(Database& db, PasswordHasher& hasher, const std::string& name,
-                        const std::string& password, std::int64_t now,
+                        const std::string& password, const std::string& address, std::int64_t now,
                         const AuthSuccess& onSuccess);
 
 // The Korean message for a failed check.

@@ -5,8 +5,17 @@ namespace matgo {
 namespace {
 
 const std::set<std::string> kValueOptions = {
-    "--db",      "--listen", "--shift-key", "--public-url",       "--client-build",
-    "--threads", "--sex",    "--character", "--operator-contact", "--balance",
+    "--db",
+    "--listen",
+    "--shift-key",
+    "--public-url",
+    "--client-build",
+    "--threads",
+    "--sex",
+    "--character",
+    "--operator-contact",
+    "--balance",
+    "--min-seconds-per-hand",
 };
 const std::set<std::string> kSwitches = {"--password-stdin", "--premium", "--contest", "--stdin",
                                          "--help"};

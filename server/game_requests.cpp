@@ -8,6 +8,7 @@
 #include "calendar.h"
 #include "index_score.h"
 #include "item_use.h"
+#include "log_text.h"
 #include "online/wire_codec.h"
 #include "payload.h"
 #include "results.h"
@@ -19,9 +20,20 @@ namespace {
 
 constexpr std::string_view kBadRequest = "요청 내용이 올바르지 않습니다";
 constexpr std::string_view kBadLogin =
-    "게임명과 비밀번호를 확인해 주십시요 (| 와 ^ 는 쓸 수 없습니다)";
-constexpr std::string_view kNoSession = "로그인 정보가 확인되지 않습니다. 다시 접속해 주십시요";
+    "게임명과 비밀번호를 확인해 주십시오 (| 와 ^ 는 쓸 수 없습니다)";
+constexpr std::string_view kNoSession = "로그인 정보가 확인되지 않습니다. 다시 접속해 주십시오";
+constexpr std::string_view kTooSoon = "한 판의 결과가 너무 빨리 보고되었습니다";
+constexpr std::string_view kTooManyFailures =
+    "로그인 실패가 너무 많습니다. 잠시후 다시 접속해 주십시오";
 constexpr std::string_view kServiceFailure = "잠시후 다시 접속해 주시기 바랍니다";
+
+// Failed logins one address may make in a window; then its logins wait for the next window, so
+// that no one can try passwords at the speed of the hash or lock out many names at once.
+constexpr std::int64_t kFailedLoginsPerWindow = 30;
+constexpr std::int64_t kFailedLoginWindowSeconds = 600;
+
+// At most this many refused requests are logged a minute; the rest are counted.
+constexpr std::int64_t kRefusedLinesPerMinute = 30;
 
 std::string errorText(std::string_view message) {
     return "ER|" + std::string(message) + "|";
@@ -40,10 +52,15 @@ std::string sokReply(const AccountRow& a) {
 }  // namespace
 
 GameRequests::GameRequests(Database& db, PasswordHasher& hasher, const ServiceSettings& settings)
-    : db_(db), hasher_(hasher), settings_(settings) {}
+    : db_(db),
+      hasher_(hasher),
+      settings_(settings),
+      refusedLines_(kRefusedLinesPerMinute, 60),
+      failedLogins_(kFailedLoginsPerWindow, kFailedLoginWindowSeconds) {}
 
-GameReply GameRequests::login(std::string_view body) {
-    return guarded("login", errorText(kServiceFailure) + "0", [&] { return loginChecked(body); });
+GameReply GameRequests::login(std::string_view body, const std::string& address) {
+    return guarded("login", errorText(kServiceFailure) + "0",
+                   [&] { return loginChecked(body, address); });
 }
 
 GameReply GameRequests::result(std::string_view body, const std::optional<std::string>& token) {
@@ -70,7 +87,7 @@ GameReply GameRequests::guarded(const char* request, std::string fallback, Handl
     try {
         return handler();
     } catch (const std::exception& e) {
-        log(std::string(request) + " request failed: " + e.what());
+        log(std::string(request) + " request failed: " + LogText_Field(e.what()));
         return {std::move(fallback), {}};
     }
 }
@@ -79,6 +96,16 @@ void GameRequests::log(const std::string& line) const {
     if (settings_.log) {
         settings_.log(line);
     }
+}
+
+void GameRequests::logRefused(const std::string& line) {
+    if (!refusedLines_.admit("", settings_.clock())) {
+        return;
+    }
+    if (const std::int64_t unlogged = refusedLines_.takeRefused(); unlogged > 0) {
+        log(std::to_string(unlogged) + " refused requests were not logged (too many)");
+    }
+    log(line);
 }
 
 std::string GameRequests::encoded(std::string_view text) const {
@@ -106,6 +133,18 @@ std::optional<std::int64_t> GameRequests::sessionAccount(SqlTransaction& tx,
     return Sql_Int(rows.front(), 0);
 }
 
+bool GameRequests::tooSoon(SqlTransaction& tx, const std::string& token, std::int64_t now) {
+    if (settings_.minSecondsPerHand <= 0) {
+        return false;
+    }
+    // Locked, so that two reports of one session sent together cannot both pass.
+    const std::vector<SqlRow> rows =
+        tx.run("SELECT last_result_at FROM sessions WHERE token_hash = $1" +
+                   std::string(Sql_ForUpdate(db_.dialect())),
+               {SessionToken_Hash(token)});
+    return !rows.empty() && now - Sql_Int(rows.front(), 0) < settings_.minSecondsPerHand;
+}
+
 std::string GameRequests::loginReply(SqlTransaction& tx, std::int64_t accountId) {
     const AccountRow a = *Accounts_FindById(tx, db_.dialect(), accountId, false);
     const bool contest = Accounts_ContestEntered(tx, accountId, Calendar_Month(settings_.clock()));
@@ -116,24 +155,35 @@ std::string GameRequests::loginReply(SqlTransaction& tx, std::int64_t accountId)
            std::to_string(IndexScore(a.wins, a.losses, a.draws)) + "|" + flag(a.premium) + "|";
 }
 
-GameReply GameRequests::loginChecked(std::string_view body) {
+GameReply GameRequests::loginChecked(std::string_view body, const std::string& address) {
     const std::optional<std::string> payload = payloadOf(body);
     const std::optional<LoginPayload> login = payload ? Payload_ParseLogin(*payload) : std::nullopt;
     if (!login) {
         return {errorText(kBadLogin) + "0", {}};
     }
     const std::int64_t now = settings_.clock();
+    const std::string from = RateLimit_AddressKey(address);
+    if (!failedLogins_.allows(from, now)) {
+        logRefused("login refused: too many failures from " + LogText_Field(address));
+        return {errorText(kTooManyFailures) + "0", {}};
+    }
     GameReply reply;
     const AuthResult auth = Authenticate(
-        db_, hasher_, login->name, login->password, now, [&](SqlTransaction& tx, std::int64_t id) {
+        db_, hasher_, login->name, login->password, address, now,
+        [&](SqlTransaction& tx, std::int64_t id) {
             reply.sessionToken = SessionToken_New();
             tx.run("DELETE FROM sessions WHERE account_id = $1 AND expires_at <= $2", {id, now});
+            // The first hand of a session is timed from its login, so that signing in again
+            // gains no time.
             tx.run(
-                "INSERT INTO sessions (token_hash, account_id, expires_at) "
-                "VALUES ($1, $2, $3)",
-                {SessionToken_Hash(reply.sessionToken), id, now + kSessionSeconds});
+                "INSERT INTO sessions (token_hash, account_id, expires_at, last_result_at) "
+                "VALUES ($1, $2, $3, $4)",
+                {SessionToken_Hash(reply.sessionToken), id, now + kSessionSeconds, now});
             reply.body = encoded(loginReply(tx, id));
         });
+    if (auth.outcome != AuthOutcome::Ok) {
+        failedLogins_.record(from, now);
+    }
     switch (auth.outcome) {
         case AuthOutcome::Ok:
             return reply;
@@ -143,7 +193,8 @@ GameReply GameRequests::loginChecked(std::string_view body) {
             return {errorText(Authentication_Message(auth)) + "0", {}};
         case AuthOutcome::Locked:
         case AuthOutcome::Blocked:
-            log("login refused for " + login->name + ": " + Authentication_Message(auth));
+            logRefused("login refused: name " + LogText_Field(login->name) + ", " +
+                       Authentication_Message(auth));
             return {errorText(Authentication_Message(auth)) + "1", {}};
     }
     return {errorText(kServiceFailure) + "0", {}};
@@ -165,16 +216,22 @@ GameReply GameRequests::resultChecked(std::string_view body,
             reply = errorText(kNoSession);
             return;
         }
+        if (tooSoon(tx, *token, now)) {
+            reply = errorText(kTooSoon);
+            return;
+        }
         const AccountRow account = *Accounts_FindById(tx, db_.dialect(), *id, true);
         const auto booked = Results_Book(tx, account, *report, now);
         if (const auto* refused = std::get_if<ResultRefused>(&booked)) {
             reply = errorText(refused->message);
             return;
         }
+        tx.run("UPDATE sessions SET last_result_at = $2 WHERE token_hash = $1",
+               {SessionToken_Hash(*token), now});
         reply = sokReply(std::get<AccountRow>(booked));
     });
     if (reply.starts_with("ER")) {
-        log("result of " + report->name + " refused: " + reply);
+        logRefused("result refused: name " + LogText_Field(report->name) + ", " + reply);
     }
     return {encoded(reply), {}};
 }

@@ -14,6 +14,7 @@
 
 #include "database.h"
 #include "password_hash.h"
+#include "rate_limit.h"
 #include "service_settings.h"
 
 namespace matgo {
@@ -27,7 +28,8 @@ class GameRequests {
   public:
     GameRequests(Database& db, PasswordHasher& hasher, const ServiceSettings& settings);
 
-    GameReply login(std::string_view body);
+    // The address is the client's, for counting its wrong passwords.
+    GameReply login(std::string_view body, const std::string& address);
     // The token is the session cookie's value, when the request carried one.
     GameReply result(std::string_view body, const std::optional<std::string>& token);
     GameReply exit(std::string_view body, const std::optional<std::string>& token);
@@ -35,7 +37,7 @@ class GameRequests {
     GameReply itemUse(std::string_view body, const std::optional<std::string>& token);
 
   private:
-    GameReply loginChecked(std::string_view body);
+    GameReply loginChecked(std::string_view body, const std::string& address);
     GameReply resultChecked(std::string_view body, const std::optional<std::string>& token);
     GameReply exitChecked(std::string_view body, const std::optional<std::string>& token);
     GameReply itemListChecked(std::string_view body, const std::optional<std::string>& token);
@@ -44,6 +46,8 @@ class GameRequests {
     template <typename Handler>
     GameReply guarded(const char* request, std::string fallback, Handler&& handler);
     void log(const std::string& line) const;
+    // A refused request's line; anyone can send such requests, so only so many are logged.
+    void logRefused(const std::string& line);
 
     std::string encoded(std::string_view text) const;
     std::optional<std::string> payloadOf(std::string_view body) const;
@@ -51,11 +55,15 @@ class GameRequests {
     std::optional<std::int64_t> sessionAccount(SqlTransaction& tx,
                                                const std::optional<std::string>& token,
                                                const std::string& name);
+    // Whether the session booked its last result (or signed in) too short a while ago for a hand.
+    bool tooSoon(SqlTransaction& tx, const std::string& token, std::int64_t now);
     std::string loginReply(SqlTransaction& tx, std::int64_t accountId);
 
     Database& db_;
     PasswordHasher& hasher_;
     const ServiceSettings& settings_;
+    RateLimit refusedLines_;
+    RateLimit failedLogins_;
 };
 
 }  // namespace matgo

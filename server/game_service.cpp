@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 
 #include "html.h"
+#include "log_text.h"
 #include "session_token.h"
 
 namespace matgo {
@@ -14,10 +15,18 @@ constexpr std::size_t kMaxRequestBody = 3 * 1024 * 1024;
 // Connections waiting to be accepted. The HTTP library listens with a queue of 5, which drops
 // connections as soon as a few dozen clients arrive together.
 constexpr int kListenBacklog = 1024;
+// Sign-ups one address may post in a window: enough for a PC room full of new players.
+constexpr std::int64_t kSignUpsPerWindow = 20;
+constexpr std::int64_t kSignUpWindowSeconds = 600;
 
+// Every line reaches the log as one line, whatever a request put in it.
 ServiceSettings withLog(ServiceSettings settings) {
     if (!settings.log) {
         settings.log = [](const std::string&) {};
+    } else {
+        settings.log = [write = std::move(settings.log)](const std::string& line) {
+            write(LogText_Line(line));
+        };
     }
     return settings;
 }
@@ -26,12 +35,29 @@ std::optional<std::string> sessionToken(const httplib::Request& request) {
     return SessionToken_FromCookieHeader(request.get_header_value("Cookie"));
 }
 
-void sendGameReply(httplib::Response& response, const GameReply& reply) {
+void sendGameReply(httplib::Response& response, const GameReply& reply, bool secureCookie) {
     response.set_header("Cache-Control", "no-store");
     if (!reply.sessionToken.empty()) {
-        response.set_header("Set-Cookie", SessionToken_SetCookie(reply.sessionToken));
+        response.set_header("Set-Cookie", SessionToken_SetCookie(reply.sessionToken, secureCookie));
     }
     response.set_content(reply.body, "text/plain; charset=utf-8");
+}
+
+// Headers every reply carries, pages and game replies alike: no other site may frame the forms
+// that ask for a password, and no browser may guess a type other than the one sent.
+void addProtectiveHeaders(httplib::Response& response) {
+    response.set_header("X-Frame-Options", "DENY");
+    // A second policy beside a page's own: browsers enforce every policy they are sent.
+    response.set_header("Content-Security-Policy", "frame-ancestors 'none'");
+    response.set_header("X-Content-Type-Options", "nosniff");
+}
+
+// A request whose body length is given twice, or both by length and by chunks, is read one way
+// here and maybe another way by a proxy in front: the rest of its bytes could pass for a
+// second request. Refused before its body is read.
+bool hasAmbiguousLength(const httplib::Request& request) {
+    const std::size_t lengths = request.get_header_value_count("Content-Length");
+    return lengths > 1 || (lengths == 1 && request.has_header("Transfer-Encoding"));
 }
 
 }  // namespace
@@ -40,12 +66,25 @@ GameService::GameService(std::unique_ptr<Database> db, ServiceSettings settings)
     : db_(std::move(db)),
       settings_(withLog(std::move(settings))),
       requests_(*db_, hasher_, settings_),
-      pages_{*db_, hasher_, settings_} {
+      pages_{*db_, hasher_, settings_},
+      signUps_(kSignUpsPerWindow, kSignUpWindowSeconds) {
     const int threads = std::max(1, settings_.threads);
     server_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     server_.set_payload_max_length(kMaxRequestBody);
     // Replies are small and final: send them at once rather than wait to coalesce packets.
     server_.set_tcp_nodelay(true);
+    // One request per connection, as the game makes them. The HTTP library cannot close a
+    // connection from a handler, so the unread body of a refused request would otherwise be
+    // read as the next request.
+    server_.set_keep_alive_max_count(1);
+    server_.set_pre_routing_handler(
+        [this](const httplib::Request& request, httplib::Response& response) {
+            return refuseEarly(request, response) ? httplib::Server::HandlerResponse::Handled
+                                                  : httplib::Server::HandlerResponse::Unhandled;
+        });
+    server_.set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
+        addProtectiveHeaders(response);
+    });
     registerGameRequests();
     Pages_RegisterMember(server_, pages_);
     Pages_RegisterShop(server_, pages_);
@@ -59,6 +98,25 @@ GameService::GameService(std::unique_ptr<Database> db, ServiceSettings settings)
     configureListenSocket();
 }
 
+bool GameService::refuseEarly(const httplib::Request& request, httplib::Response& response) {
+    if (hasAmbiguousLength(request)) {
+        const std::string root = Html_RootOf(request.path);
+        Page_Send(response, Html_Message("벨모라맞고", "요청을 처리할 수 없습니다", root, root),
+                  400);
+    } else if (request.method == "POST" && request.path == "/member/join" &&
+               !signUps_.admit(RateLimit_AddressKey(request.remote_addr), settings_.clock())) {
+        // Each sign-up costs a slow password hash: one address cannot keep the service busy.
+        Page_Send(response,
+                  Html_Message("회원가입",
+                               "같은 곳에서 가입 신청이 너무 많습니다. 잠시후 다시 가입해 주십시오",
+                               "join", "../"),
+                  429);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void GameService::configureListenSocket() {
     // Only SO_REUSEADDR (a restart can bind at once), not the library's SO_REUSEPORT, which
     // would let a second service share the port unnoticed.
@@ -70,21 +128,27 @@ void GameService::configureListenSocket() {
 }
 
 void GameService::registerGameRequests() {
-    server_.Post("/home/sub/chk4.asp", [this](const httplib::Request& q, httplib::Response& r) {
-        sendGameReply(r, requests_.login(q.body));
-    });
-    server_.Post("/home/sub/svp2.asp", [this](const httplib::Request& q, httplib::Response& r) {
-        sendGameReply(r, requests_.result(q.body, sessionToken(q)));
-    });
-    server_.Post("/home/sub/lgo.asp", [this](const httplib::Request& q, httplib::Response& r) {
-        sendGameReply(r, requests_.exit(q.body, sessionToken(q)));
-    });
-    server_.Post("/home/sub/item.asp", [this](const httplib::Request& q, httplib::Response& r) {
-        sendGameReply(r, requests_.itemList(q.body, sessionToken(q)));
-    });
-    server_.Post("/home/sub/itemuse.asp", [this](const httplib::Request& q, httplib::Response& r) {
-        sendGameReply(r, requests_.itemUse(q.body, sessionToken(q)));
-    });
+    const bool secure = settings_.publicUrl.starts_with("https://");
+    server_.Post("/home/sub/chk4.asp",
+                 [this, secure](const httplib::Request& q, httplib::Response& r) {
+                     sendGameReply(r, requests_.login(q.body, q.remote_addr), secure);
+                 });
+    server_.Post("/home/sub/svp2.asp",
+                 [this, secure](const httplib::Request& q, httplib::Response& r) {
+                     sendGameReply(r, requests_.result(q.body, sessionToken(q)), secure);
+                 });
+    server_.Post("/home/sub/lgo.asp",
+                 [this, secure](const httplib::Request& q, httplib::Response& r) {
+                     sendGameReply(r, requests_.exit(q.body, sessionToken(q)), secure);
+                 });
+    server_.Post("/home/sub/item.asp",
+                 [this, secure](const httplib::Request& q, httplib::Response& r) {
+                     sendGameReply(r, requests_.itemList(q.body, sessionToken(q)), secure);
+                 });
+    server_.Post("/home/sub/itemuse.asp",
+                 [this, secure](const httplib::Request& q, httplib::Response& r) {
+                     sendGameReply(r, requests_.itemUse(q.body, sessionToken(q)), secure);
+                 });
 }
 
 void GameService::registerErrorPages() {
@@ -97,7 +161,8 @@ void GameService::registerErrorPages() {
             why = e.what();
         } catch (...) {
         }
-        settings_.log(request.method + " " + request.path + " failed: " + why);
+        settings_.log(request.method + " " + LogText_Field(request.path) +
+                      " failed: " + LogText_Field(why));
         const std::string root = Html_RootOf(request.path);
         Page_Send(response,
                   Html_Message("벨모라맞고", "잠시후 다시 이용해 주시기 바랍니다", root, root),

@@ -11,6 +11,7 @@
 #include "game_requests.h"
 #include "pages.h"
 #include "password_hash.h"
+#include "rate_limit.h"
 #include "service_settings.h"
 
 namespace matgo {
@@ -35,12 +36,15 @@ class GameService {
     void registerGameRequests();
     void registerErrorPages();
     void configureListenSocket();
+    // Answers a request that is refused before its body is read; false for the others.
+    bool refuseEarly(const httplib::Request& request, httplib::Response& response);
 
     std::unique_ptr<Database> db_;
     ServiceSettings settings_;
     PasswordHasher hasher_;
     GameRequests requests_;
     PageContext pages_;
+    RateLimit signUps_;
     httplib::Server server_;
     int listenSocket_ = -1;
 };

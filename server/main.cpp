@@ -36,6 +36,16 @@ class LineLog {
     std::mutex writing_;
 };
 
+// A whole number from min to max, or nothing.
+std::optional<int> numberOption(const std::string& text, int min, int max) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::optional<ServiceSettings> serviceSettings(const CommandLine& line, LineLog& log) {
     ServiceSettings settings;
     const std::string key = line.option("--shift-key").value_or("3");
@@ -45,13 +55,20 @@ std::optional<ServiceSettings> serviceSettings(const CommandLine& line, LineLog&
         return std::nullopt;
     }
     settings.shiftKey = key[0] - '0';
-    const auto [end, error] =
-        std::from_chars(threads.data(), threads.data() + threads.size(), settings.threads);
-    if (error != std::errc() || end != threads.data() + threads.size() || settings.threads < 1 ||
-        settings.threads > 256) {
+    const std::optional<int> threadCount = numberOption(threads, 1, 256);
+    if (!threadCount) {
         std::cerr << "--threads must be 1 to 256\n";
         return std::nullopt;
     }
+    settings.threads = *threadCount;
+    const std::optional<int> pace = numberOption(
+        line.option("--min-seconds-per-hand").value_or(std::to_string(settings.minSecondsPerHand)),
+        0, 3600);
+    if (!pace) {
+        std::cerr << "--min-seconds-per-hand must be 0 to 3600\n";
+        return std::nullopt;
+    }
+    settings.minSecondsPerHand = *pace;
     settings.clientBuild = line.option("--client-build").value_or("107");
     settings.operatorContact = line.option("--operator-contact").value_or("");
     // Without a public URL the numbered pages redirect relatively, which works behind any

@@ -68,11 +68,18 @@ void join(PageContext& context, const httplib::Request& request, httplib::Respon
         Page_Send(response, Html_Message("회원가입", problem, "join", kRoot), 400);
         return;
     }
-    account.passwordHash = context.hasher.hash(password);
-    const bool created = Database_Transact(context.db, TxMode::Write, [&](SqlTransaction& tx) {
-        return Accounts_Create(tx, account, context.settings.clock());
+    // A taken name is refused before the slow password hash; a name taken meanwhile is still
+    // refused by the creation itself.
+    const bool taken = Database_Transact(context.db, TxMode::Read, [&](SqlTransaction& tx) {
+        return Accounts_NameTaken(tx, account.name);
     });
-    if (!created) {
+    const auto create = [&] {
+        account.passwordHash = context.hasher.hash(password);
+        return Database_Transact(context.db, TxMode::Write, [&](SqlTransaction& tx) {
+            return Accounts_Create(tx, account, context.settings.clock());
+        });
+    };
+    if (taken || !create()) {
         Page_Send(response, Html_Message("회원가입", "이미 사용중인 게임명입니다", "join", kRoot),
                   409);
         return;

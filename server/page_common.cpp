@@ -63,8 +63,8 @@ std::string Page_WithAccount(PageContext& context, const httplib::Request& reque
     }
     std::string message;
     const AuthResult auth =
-        Authenticate(context.db, context.hasher, name, password, context.settings.clock(),
-                     [&](SqlTransaction& tx, std::int64_t id) {
+        Authenticate(context.db, context.hasher, name, password, request.remote_addr,
+                     context.settings.clock(), [&](SqlTransaction& tx, std::int64_t id) {
                          const auto account = Accounts_FindById(tx, context.db.dialect(), id, true);
                          message = action(tx, *account);
                      });

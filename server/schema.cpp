@@ -1,7 +1,13 @@
 #include "schema.h"
 
+#include <map>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "log_text.h"
+#include "name_key.h"
 
 namespace matgo {
 
@@ -70,13 +76,68 @@ constexpr std::string_view kVersion1[] = {
         updated_at BIGINT NOT NULL))",
 };
 
-struct Migration {
-    const std::string_view* statements;
-    std::size_t count;
+// Each session remembers when it last booked a result, to hold reports to a human pace.
+constexpr std::string_view kVersion2[] = {
+    "ALTER TABLE sessions ADD COLUMN last_result_at BIGINT NOT NULL DEFAULT 0",
 };
 
-constexpr Migration kMigrations[] = {
-    {kVersion1, std::size(kVersion1)},
+// Names are unique by their key (name_key.h). Existing accounts get theirs; names that share a
+// key are reported for the operator to settle, as no rule can tell which player keeps his.
+constexpr std::string_view kVersion3[] = {
+    "ALTER TABLE accounts ADD COLUMN name_key TEXT",
+};
+constexpr std::string_view kVersion3Index[] = {
+    "CREATE UNIQUE INDEX accounts_by_name_key ON accounts (name_key)",
+};
+
+void fillNameKeys(SqlTransaction& tx) {
+    std::map<std::string, std::vector<std::string>> names;
+    for (const SqlRow& row : tx.run("SELECT id, name FROM accounts ORDER BY id")) {
+        const std::string name = Sql_Text(row, 1);
+        const std::string key = NameKey_Of(name);
+        names[key].push_back(name);
+        tx.run("UPDATE accounts SET name_key = $2 WHERE id = $1", {Sql_Int(row, 0), key});
+    }
+    std::string clashes;
+    for (const auto& [key, same] : names) {
+        if (same.size() > 1) {
+            clashes += clashes.empty() ? "" : "; ";
+            for (std::size_t i = 0; i < same.size(); ++i) {
+                clashes += (i == 0 ? "" : ", ") + LogText_Field(same[i]);
+            }
+        }
+    }
+    if (!clashes.empty()) {
+        throw DatabaseError(
+            "accounts whose names differ only in case or character form must be renamed before "
+            "this version can start (names are now unique without regard to those): " +
+            clashes);
+    }
+}
+
+// Wrong passwords count per account and client address, so that no one can lock a player out
+// from elsewhere. Locks held on accounts before lapse.
+constexpr std::string_view kVersion4[] = {
+    R"(CREATE TABLE login_failures (
+        account_id BIGINT NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
+        address TEXT NOT NULL,
+        failed INTEGER NOT NULL,
+        locked_until BIGINT NOT NULL,
+        last_failed_at BIGINT NOT NULL,
+        PRIMARY KEY (account_id, address)))",
+};
+
+struct Migration {
+    std::span<const std::string_view> statements;
+    void (*fill)(SqlTransaction&) = nullptr;
+    std::span<const std::string_view> after = {};
+};
+
+const Migration kMigrations[] = {
+    {kVersion1},
+    {kVersion2},
+    {kVersion3, fillNameKeys, kVersion3Index},
+    {kVersion4},
 };
 
 std::string forDialect(std::string_view statement, SqlDialect dialect) {
@@ -104,8 +165,14 @@ void Schema_Migrate(Database& db) {
         for (std::int64_t version = current + 1;
              version <= static_cast<std::int64_t>(std::size(kMigrations)); ++version) {
             const Migration& step = kMigrations[version - 1];
-            for (std::size_t i = 0; i < step.count; ++i) {
-                tx.run(forDialect(step.statements[i], db.dialect()));
+            for (const std::string_view statement : step.statements) {
+                tx.run(forDialect(statement, db.dialect()));
+            }
+            if (step.fill) {
+                step.fill(tx);
+            }
+            for (const std::string_view statement : step.after) {
+                tx.run(forDialect(statement, db.dialect()));
             }
             tx.run("INSERT INTO schema_version (version) VALUES ($1)", {version});
         }

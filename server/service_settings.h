@@ -15,6 +15,9 @@ struct ServiceSettings {
     std::string clientBuild = "107";  // a higher build than the game's makes it update itself
     std::string operatorContact;      // shown on the lost-information page
     int threads = 8;                  // request threads, and database connections
+    // A session's result reports must lie this many seconds apart (and after its login): no real
+    // hand is shorter, while a script could book thousands of wins a second. 0: no limit.
+    int minSecondsPerHand = 3;
     ServiceClock clock = Calendar_SystemNow;
     // One line of the service's log (start, refused reports, failures); never passwords, tokens
     // or request bodies.

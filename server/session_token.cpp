@@ -64,9 +64,10 @@ std::optional<std::string> SessionToken_FromCookieHeader(std::string_view header
     return std::nullopt;
 }
 
-std::string SessionToken_SetCookie(std::string_view token) {
+std::string SessionToken_SetCookie(std::string_view token, bool secure) {
     return std::string(kSessionCookie) + "=" + std::string(token) +
-           "; Path=/; HttpOnly; SameSite=Strict; Max-Age=" + std::to_string(kSessionSeconds);
+           "; Path=/; HttpOnly; SameSite=Strict; Max-Age=" + std::to_string(kSessionSeconds) +
+           (secure ? "; Secure" : "");
 }
 
 }  // namespace matgo

@@ -21,7 +21,8 @@ std::string SessionToken_Hash(std::string_view token);
 // it is not 64 hex digits.
 std::optional<std::string> SessionToken_FromCookieHeader(std::string_view header);
 
-// The "Set-Cookie" value that hands a token to the game.
-std::string SessionToken_SetCookie(std::string_view token);
+// The "Set-Cookie" value that hands a token to the game. A service reached over https marks the
+// cookie Secure, so that the token never travels in clear.
+std::string SessionToken_SetCookie(std::string_view token, bool secure);
 
 }  // namespace matgo

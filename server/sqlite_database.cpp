@@ -1,6 +1,8 @@
 #include "sqlite_database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <map>
@@ -194,9 +196,19 @@ class SqliteDatabase : public Database {
     std::mutex writers_;
 };
 
+// The store holds the password hashes: a new file is readable by the service's user alone.
+// SQLite gives its journal files the permissions of the database file.
+void createPrivately(const std::string& path) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file >= 0) {
+        ::close(file);
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<Database> SqliteDatabase_Open(const std::string& path, int connections) {
+    createPrivately(path);
     return std::make_unique<SqliteDatabase>(path, connections);
 }
 

@@ -99,6 +99,8 @@ std::string cookieOf(const httplib::Result& result) {
 int runBench(const BenchOptions& options) {
     ServiceSettings settings;
     settings.shiftKey = kShiftKey;
+    // The clients report results back to back, far faster than hands are played.
+    settings.minSecondsPerHand = 0;
     GameService service(Database_Open(options.db, settings.threads), settings);
     addUsers(service.database(), options.users);
     const int port = service.bind("127.0.0.1", 0);

@@ -19,7 +19,7 @@ constexpr int kReportsPerClient = 25;
 class ConcurrencyTest : public ServiceTest {
   protected:
     ServiceSettings settings() const override {
-        ServiceSettings s;
+        ServiceSettings s = ServiceTest::settings();
         s.threads = 8;
         return s;
     }

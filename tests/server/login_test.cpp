@@ -32,7 +32,7 @@ TEST_P(LoginTest, WrongPasswordsStayThenLockTheAccountForAWhile) {
     for (int attempt = 1; attempt <= 4; ++attempt) {
         EXPECT_EQ(game.login("player", "wrong"), "ER|비밀번호가 올바르지 않습니다|0") << attempt;
     }
-    EXPECT_THAT(game.login("player", "wrong"), EndsWith("1분 후에 다시 접속해 주십시요|1"));
+    EXPECT_THAT(game.login("player", "wrong"), EndsWith("1분 후에 다시 접속해 주십시오|1"));
     // While locked even the right password is refused, and the game is told to close.
     EXPECT_THAT(game.login("player", "right-one"), AllOf(StartsWith("ER|"), EndsWith("|1")));
     EXPECT_TRUE(game.cookie().empty());
@@ -50,7 +50,7 @@ TEST_P(LoginTest, ABlockedAccountIsToldToClose) {
     });
     GameClient game(service());
     EXPECT_EQ(game.login("blocked", "password"),
-              "ER|이용이 정지된 계정입니다. 운영자에게 문의해 주십시요|1");
+              "ER|이용이 정지된 계정입니다. 운영자에게 문의해 주십시오|1");
 }
 
 TEST_P(LoginTest, MalformedRequestsGetADefinedReplyAndChangeNothing) {
@@ -82,7 +82,7 @@ TEST_P(LoginTest, MalformedRequestsGetADefinedReplyAndChangeNothing) {
     EXPECT_EQ(game.status(), 413);
     EXPECT_TRUE(game.cookie().empty());
     EXPECT_EQ(StoredCount(service(), "SELECT COUNT(*) FROM sessions"), 0);
-    EXPECT_EQ(StoredCount(service(), "SELECT failed_logins FROM accounts"), 0);
+    EXPECT_EQ(StoredCount(service(), "SELECT COUNT(*) FROM login_failures"), 0);
 }
 
 MATGO_ON_BOTH_BACKENDS(LoginTest);

@@ -91,7 +91,7 @@ TEST_P(ResultTest, OnlyTheSessionOfThatUserMayReport) {
     GameClient second = signedIn("second");
     GameClient stranger(service());
     stranger.setCookie("MATGOSESSION=" + std::string(64, 'a'));
-    const std::string refused = "ER|로그인 정보가 확인되지 않습니다. 다시 접속해 주십시요|";
+    const std::string refused = "ER|로그인 정보가 확인되지 않습니다. 다시 접속해 주십시오|";
 
     EXPECT_EQ(GameClient(service()).report("first", "W", "700"), refused);
     EXPECT_EQ(stranger.report("first", "W", "700"), refused);

@@ -23,6 +23,8 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
     virtual ServiceSettings settings() const {
         ServiceSettings s;
         s.threads = 4;
+        // The tests report hands faster than anyone plays them; the pace test sets its own.
+        s.minSecondsPerHand = 0;
         return s;
     }
 
