@@ -68,6 +68,7 @@ void showCounts(ItemWindow& window, const std::vector<std::string>& counts) {
 void listingDone(Game& game, ItemWindow& window) {
     window.picLoading.Visible = false;
     window.cmdMenu[kUseItems].Enabled = true;
+    game.windows->changed(FormId::Item);
     game.platform.loop.processEvents();
 }
 
@@ -148,6 +149,8 @@ void useItems(Game& game, ItemWindow& window) {
                                "이 사용되었습니다. 사용된 아이템은 현재판에만 적용됩니다";
     window.lblLoading.Caption = "..아이템 적용중입니다..";
     window.picLoading.Visible = true;
+    // The request holds the game: the window shows the panel while it waits.
+    game.windows->changed(FormId::Item);
     const std::string reply =
         Net_Post(game, game.Urls.url(kItemUsePath),
                  "USE^" + game.Account.Name + "^" + service.code + stake.code, false);
@@ -210,12 +213,14 @@ void frmItem_Load(Game& game) {
     resetControls(window);
     window.tmrItem.setInterval(kItemListDelayMs);
     window.tmrItem.setEnabled(true);
+    game.windows->showItems(window);
 }
 
 void frmItem_Unload(Game& game) {
     if (ItemWindow* window = openWindow(game)) {
         window->tmrItem.setEnabled(false);
         window->Loaded = false;
+        game.windows->unloaded(FormId::Item);
     }
 }
 

@@ -261,6 +261,10 @@ LoginWindow::LoginWindow(CanvasFactory& canvases) {
 
 void frmNet_Activate(Game& game, LoginWindow& window) {
     window.Background.Picture = game.ImageFiles[kLoginBackgroundImage];
+    // The background need not carry the buttons: each is drawn at rest over its place.
+    for (const LoginArea& area : kLoginAreas) {
+        showButton(game, window, area, false);
+    }
     window.picLogin.move(11, 42, 328, 62);
     window.picLogin.Visible = false;
     window.webLogin.Left = -1;

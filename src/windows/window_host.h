@@ -9,12 +9,13 @@
 
 namespace matgo {
 
+struct ItemWindow;
 struct LoadingWindow;
 struct LoginWindow;
 struct OptionsWindow;
 struct TodayWindow;
 
-enum class FormId { Loading, Game, Login, Options, Today };
+enum class FormId { Loading, Game, Login, Item, Options, Today };
 
 class WindowHost {
   public:
@@ -26,10 +27,15 @@ class WindowHost {
     virtual void showGame() {}
     // Modeless, owned by the game window.
     virtual void showLogin(LoginWindow& /*window*/) {}
+    // Modeless, owned by the game window.
+    virtual void showItems(ItemWindow& /*window*/) {}
     // Modal over the game window: returns once the options window has unloaded.
     virtual void showOptions(OptionsWindow& /*window*/) {}
     // Modeless, owned by the game window.
     virtual void showToday(TodayWindow& /*window*/) {}
+    // The window's controls changed while no input of the host was being handled (a timer's
+    // tick, or just before a request to the game service holds the game): show them again.
+    virtual void changed(FormId /*form*/) {}
     // The window was unloaded; a modal one ends its run. FormId::Game means the program ends.
     virtual void unloaded(FormId /*form*/) {}
 };

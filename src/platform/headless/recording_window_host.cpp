@@ -14,6 +14,8 @@ const char* formName(FormId form) {
             return "game";
         case FormId::Login:
             return "login";
+        case FormId::Item:
+            return "items";
         case FormId::Options:
             return "options";
         case FormId::Today:
@@ -41,6 +43,10 @@ void RecordingWindowHost::showGame() {
 
 void RecordingWindowHost::showLogin(LoginWindow& /*window*/) {
     log_.push_back("show login");
+}
+
+void RecordingWindowHost::showItems(ItemWindow& /*window*/) {
+    log_.push_back("show items");
 }
 
 void RecordingWindowHost::showOptions(OptionsWindow& /*window*/) {

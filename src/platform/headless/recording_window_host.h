@@ -19,12 +19,14 @@ class RecordingWindowHost final : public WindowHost {
     void showLoading(LoadingWindow& window) override;
     void showGame() override;
     void showLogin(LoginWindow& window) override;
+    void showItems(ItemWindow& window) override;
     void showOptions(OptionsWindow& window) override;
     void showToday(TodayWindow& window) override;
     void unloaded(FormId form) override;
 
-    // "title <text>", "show loading", "show game", "show login", "show options", "show today",
-    // "unload <window>"; the loading window's close is logged before its show returns.
+    // "title <text>", "show loading", "show game", "show login", "show items", "show options",
+    // "show today", "unload <window>"; the loading window's close is logged before its show
+    // returns.
     const std::vector<std::string>& log() const { return log_; }
     // Virtual seconds the loading window stayed up.
     double loadingSeconds() const { return loadingSeconds_; }

@@ -1,0 +1,56 @@
+// The options window on the screen: sound on or off, the card-speed slider with its hint, the
+// character preview with its previous and next buttons, apply and cancel. It is modal over the
+// game window. Choices and clicks go to the game's option procedures; the slider writes the
+// user's value into the game's slider control. Closing it any other way (close box, Escape) is
+// a cancel.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class QPushButton;
+class QRadioButton;
+class QSlider;
+
+namespace matgo {
+
+struct Game;
+struct OptionsWindow;
+class PictureBoxView;
+class QtCanvasFactory;
+
+class OptionsDialog final : public QDialog {
+    Q_OBJECT
+
+  public:
+    OptionsDialog(Game& game, OptionsWindow& window, QtCanvasFactory& canvases, QWidget* owner);
+
+    void sync();
+    // The game unloaded the options window: its modal run ends.
+    void unload();
+
+    QRadioButton* sound(int index) const { return sound_[static_cast<std::size_t>(index)]; }
+    QSlider* speed() const { return speed_; }
+    QPushButton* arrow(int index) const { return arrows_[static_cast<std::size_t>(index)]; }
+    QPushButton* menu(int index) const { return menu_[static_cast<std::size_t>(index)]; }
+
+  public slots:
+    void reject() override;
+
+  private:
+    QWidget* makeSoundFrame();
+    QWidget* makeSpeedFrame();
+    QWidget* makeCharacterFrame(QtCanvasFactory& canvases);
+    QWidget* makeMenu();
+
+    Game& game_;
+    OptionsWindow& window_;
+    std::array<QRadioButton*, 2> sound_{};
+    QSlider* speed_ = nullptr;
+    PictureBoxView* preview_ = nullptr;
+    std::array<QPushButton*, 2> arrows_{};
+    std::array<QPushButton*, 2> menu_{};
+    bool unloaded_ = false;
+};
+
+}  // namespace matgo
