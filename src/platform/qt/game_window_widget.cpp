@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <utility>
 
 #include "engine/game.h"
 #include "platform/qt/chat_view.h"
@@ -46,11 +47,15 @@ GameWindowWidget::GameWindowWidget(Game& game, PictureCache& pictures, QWidget* 
     }
 }
 
-void GameWindowWidget::addWebPanel(WebPanel& panel, const QString& objectName) {
-    auto* view = new WebPanelView(panel, network_, game_.Online.HttpTimeout, this);
+WebPanelView* GameWindowWidget::addWebPanel(WebPanel& panel,
+                                            std::vector<const PictureControl*> boxes,
+                                            const QString& objectName) {
+    auto* view =
+        new WebPanelView(panel, std::move(boxes), network_, game_.Online.HttpTimeout, this);
     view->setObjectName(objectName);
     webPanels_.push_back(view);
     view->follow();
+    return view;
 }
 
 void GameWindowWidget::syncFromGame() {
