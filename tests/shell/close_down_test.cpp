@@ -90,12 +90,12 @@ struct ClosingGame {
 
     HeadlessPlatform hp;
     Journal journal;
-    Game game{Platform{hp.loop, hp.clock, hp.dialogs, journal, hp.files, hp.canvases, journal,
-                       hp.http}};
+    Game game{
+        Platform{hp.loop, hp.clock, hp.dialogs, journal, hp.files, hp.canvases, journal, hp.http}};
 };
 
 const Log kSignedInCloseDown{"post " + kClosingPage, "write PeSpeed=7", "write JumDang=100",
-                             "unload other", "closing", "unload game"};
+                             "unload other",         "closing",         "unload game"};
 
 struct Way {
     const char* name;

@@ -59,21 +59,23 @@ ItemDialog::ItemDialog(Game& game, ItemWindow& window, QWidget* owner)
     auto* loadingLayout = new QVBoxLayout(loadingPanel_);
     loadingLayout->addWidget(loadingText_);
 
+    guide_ = new QLabel;
+
+    // The stack has its place in the window before it takes widgets, so none of them is shown
+    // as a window of its own meanwhile.
+    auto* layout = new QVBoxLayout(this);
     auto* stack = new QStackedLayout;
     stack->setStackingMode(QStackedLayout::StackAll);
-    stack->addWidget(list);
-    stack->addWidget(loadingPanel_);
-    stack->setCurrentWidget(loadingPanel_);
-
-    guide_ = new QLabel;
-    guide_->setWordWrap(true);
-
-    auto* layout = new QVBoxLayout(this);
     layout->addLayout(stack);
     layout->addWidget(guide_);
     layout->addWidget(makeCommands());
+    stack->addWidget(list);
+    stack->addWidget(loadingPanel_);
+    stack->setCurrentWidget(loadingPanel_);
+    // As large as the rows and the guide line need.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     sync();
-    setFixedSize(sizeHint());
+    adjustSize();
 }
 
 QWidget* ItemDialog::makeGroup(int firstItem) {

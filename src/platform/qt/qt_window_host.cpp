@@ -53,6 +53,26 @@ QtWindowHost::~QtWindowHost() {
     }
 }
 
+LoadingDialog* QtWindowHost::loading() const {
+    return loading_;
+}
+
+LoginDialog* QtWindowHost::login() const {
+    return login_;
+}
+
+ItemDialog* QtWindowHost::items() const {
+    return items_;
+}
+
+OptionsDialog* QtWindowHost::options() const {
+    return options_;
+}
+
+TodayDialog* QtWindowHost::today() const {
+    return today_;
+}
+
 void QtWindowHost::setApplicationTitle(std::string_view title) {
     QGuiApplication::setApplicationDisplayName(toQString(std::string(title)));
 }

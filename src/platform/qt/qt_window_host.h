@@ -51,11 +51,11 @@ class QtWindowHost final : public WindowHost {
     void unloaded(FormId form) override;
 
     // The windows on the screen now (null when closed), for the client and its tests.
-    LoadingDialog* loading() const { return loading_; }
-    LoginDialog* login() const { return login_; }
-    ItemDialog* items() const { return items_; }
-    OptionsDialog* options() const { return options_; }
-    TodayDialog* today() const { return today_; }
+    LoadingDialog* loading() const;
+    LoginDialog* login() const;
+    ItemDialog* items() const;
+    OptionsDialog* options() const;
+    TodayDialog* today() const;
 
   private:
     void showOwned(QWidget& window);

@@ -47,19 +47,24 @@ void TodayDialog::unload() {
     deleteLater();
 }
 
+// To the right of the owner, else to its left; on a screen too narrow for either, at the
+// screen's right edge, over the owner's side panels rather than its board.
 void TodayDialog::placeBeside(const QWidget& owner) {
-    const QScreen* screen = owner.screen();
-    const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
     const QRect beside = owner.frameGeometry();
     const QSize size = frameGeometry().size();
     QPoint at(beside.right() + 1, beside.top());
-    if (room.isValid() && at.x() + size.width() > room.right() + 1) {
-        at.setX(beside.left() - size.width());
+    const QScreen* screen = owner.screen();
+    if (screen == nullptr) {
+        move(at);
+        return;
     }
-    if (room.isValid()) {
-        at.setX(qBound(room.left(), at.x(), qMax(room.left(), room.right() + 1 - size.width())));
-        at.setY(qBound(room.top(), at.y(), qMax(room.top(), room.bottom() + 1 - size.height())));
+    const QRect room = screen->availableGeometry();
+    if (at.x() + size.width() > room.right() + 1) {
+        at.setX(beside.left() - size.width() >= room.left() ? beside.left() - size.width()
+                                                            : room.right() + 1 - size.width());
     }
+    at.setX(qMax(room.left(), at.x()));
+    at.setY(qBound(room.top(), at.y(), qMax(room.top(), room.bottom() + 1 - size.height())));
     move(at);
 }
 
