@@ -3,6 +3,7 @@
 // cards and the question panels, sees the result booked on the service, opens the options
 // window during his turn, and leaves through the exit button. The functions run in this order,
 // on one running client.
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -58,6 +59,8 @@ ClientHome::ClientHome() {
     const QDir root(folder_.path());
     root.mkpath(QStringLiteral("config"));
     root.mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", root.filePath(QStringLiteral("runtime")).toLocal8Bit());
     for (const QString& scheme : kCaughtSchemes) {
@@ -157,7 +160,7 @@ void ClientDriver::clickBoard(QPoint at) {
     QTest::mouseClick(&app_.window(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
-QPoint ClientDriver::onPanel(const PictureControl& panel, QPoint at) const {
+QPoint ClientDriver::onPanel(const PictureControl& panel, QPoint at) {
     return app_.window().scene().bounds(panel).topLeft() + at;
 }
 
@@ -177,7 +180,7 @@ void ClientDriver::clickExit() {
     clickBoard(kExitButton);
 }
 
-bool ClientDriver::userMayPlay() const {
+bool ClientDriver::userMayPlay() {
     const Game& g = app_.game();
     return g.GameInfo.CurrentPlayer == kUser && g.GameInfo.HandState != "F" &&
            g.GameInfo.AwaitingUserPlay;

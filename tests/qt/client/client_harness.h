@@ -90,14 +90,14 @@ class ClientDriver : public QObject {
     // Presses and releases the left button at a point of the game window.
     void clickBoard(QPoint at);
     // A point of a panel, in the panel's own pixels, on the game window.
-    QPoint onPanel(const PictureControl& panel, QPoint at) const;
+    QPoint onPanel(const PictureControl& panel, QPoint at);
     void clickStart();
     void clickOptions();
     void clickItems();
     void clickExit();
 
     // The user may play a card now.
-    bool userMayPlay() const;
+    bool userMayPlay();
     // Plays the user's side from now on: a card from the hand when it is the user's turn, and an
     // answer to every question panel; it stops at the result picture.
     void startPlaying();

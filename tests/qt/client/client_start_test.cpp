@@ -1,16 +1,15 @@
 // The client's start and end: one running copy per user, every way out reaching the close-down
 // once, and the sign-in when the game service cannot be understood (offline play) or does not
 // answer at all (the program ends).
-#include <httplib.h>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
-#include <thread>
 
 #include "client_harness.h"
 #include "engine/game.h"
+#include "loopback_service.h"
 #include "platform/qt/login_dialog.h"
 
 namespace matgo::test {
@@ -19,32 +18,6 @@ namespace {
 
 constexpr int kHandMs = 50000;
 constexpr int kWindowMs = 10000;
-
-// A web server that answers every request with text no game service sends.
-class GibberishServer {
-  public:
-    GibberishServer() {
-        server_.Post(".*", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content("hello there", "text/plain");
-        });
-        server_.Get(".*", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content("<p>hello</p>", "text/html");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        server_.wait_until_ready();
-    }
-    ~GibberishServer() {
-        server_.stop();
-        thread_.join();
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }
-
-  private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
-};
 
 // A loopback address where nothing listens.
 QString refusingUrl() {
@@ -100,8 +73,9 @@ class ClientStartTest : public QObject {
     }
 
     void unreadableServiceGivesOfflinePlayAndTheCloseBoxEndsIt() {
-        GibberishServer gibberish;
-        home_->setServer(gibberish.url());
+        LoopbackService gibberish;
+        gibberish.answer("home/sub/chk4.asp", "hello there");
+        home_->setServer(QString::fromStdString(gibberish.baseUrl()));
         ClientDriver client(home_->instanceName(QStringLiteral("offline")));
         QSignalSpy finished(&client.app(), &GameApp::finished);
         QVERIFY(client.start());
@@ -109,7 +83,9 @@ class ClientStartTest : public QObject {
         Game& game = client.game();
         QVERIFY(!client.app().isFinished());
         QVERIFY(!game.OnlineMode);
-        QCOMPARE(game.Account.Name, std::string("offline1"));
+        // Offline, the user plays under the game's stand-in name with the starting balance.
+        QCOMPARE(game.Account.Name, std::string("임시게임명"));
+        QCOMPARE(game.Account.Balance, std::string("100000"));
         QVERIFY(client.boxes.join(QString()).contains(QStringLiteral("오프라인")));
 
         client.clickStart();
