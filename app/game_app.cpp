@@ -25,9 +25,9 @@ QString programFolder() {
 
 }  // namespace
 
-void GameApp_PrepareApplication(QApplication& application) {
-    application.setOrganizationName(QStringLiteral("Velmora"));
-    application.setApplicationName(QStringLiteral("VelmoraMatgo"));
+void GameApp_PrepareApplication() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("VelmoraMatgo"));
     GameFonts::load(programFolder() + QStringLiteral("/fonts"));
 }
 
@@ -86,7 +86,6 @@ void GameApp::showGameWindow() {
 }
 
 void GameApp::gameWindowUnloaded() {
-    window_->syncFromGame();
     window_->hide();
     if (!finished_) {
         finished_ = true;

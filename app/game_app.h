@@ -17,13 +17,11 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_window_host.h"
 
-class QApplication;
-
 namespace matgo {
 
-// The application's names (they place the settings) and the game's font from "fonts/" beside the
-// program. Once per process, after the QApplication is made.
-void GameApp_PrepareApplication(QApplication& application);
+// The application's names and the game's font from "fonts/" beside the program. Once per process,
+// after the QApplication is made.
+void GameApp_PrepareApplication();
 
 class GameApp final : public QObject {
     Q_OBJECT

@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    matgo::GameApp_PrepareApplication(application);
+    matgo::GameApp_PrepareApplication();
     matgo::GameApp game;
     QObject::connect(&game, &matgo::GameApp::finished, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -64,11 +64,10 @@ void GameWindowWidget::syncFromGame() {
     }
     const QScopedValueRollback<bool> syncing(syncing_, true);
     const GameWindow& window = game_.window;
+    // The client hears of the unloading from the game's window host; the window only goes.
     if (!window.Loaded) {
-        if (!unloadSignalled_) {
-            unloadSignalled_ = true;
+        if (isVisible()) {
             hide();
-            emit unloaded();
         }
         return;
     }

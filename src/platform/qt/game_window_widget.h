@@ -44,10 +44,6 @@ class GameWindowWidget : public QWidget {
     void syncFromGame();
     const GameWindowScene& scene() const { return scene_; }
 
-  signals:
-    // The game unloaded its window: the program closes down.
-    void unloaded();
-
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -74,7 +70,6 @@ class GameWindowWidget : public QWidget {
     int appliedLeftTwips_ = 0;
     int appliedTopTwips_ = 0;
     bool placed_ = false;
-    bool unloadSignalled_ = false;
     bool syncing_ = false;
 };
 

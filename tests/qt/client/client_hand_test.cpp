@@ -31,6 +31,7 @@ class ClientHandTest : public QObject {
 
   private slots:
     void initTestCase() {
+        GameApp_PrepareApplication();
         home_ = std::make_unique<ClientHome>();
         service_ = std::make_unique<ServiceWithAccount>();
         home_->setServer(service_->url());

@@ -34,7 +34,10 @@ class ClientStartTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { home_ = std::make_unique<ClientHome>(); }
+    void initTestCase() {
+        GameApp_PrepareApplication();
+        home_ = std::make_unique<ClientHome>();
+    }
 
     void cleanupTestCase() { home_.reset(); }
 
@@ -101,6 +104,22 @@ class ClientStartTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kWindowMs);
         QCOMPARE(client.closeDowns(), 1);
         QCOMPARE(home_->gameSetting(QStringLiteral("PeSpeed")), QString::number(game.CardSpeed));
+    }
+
+    // The desktop session ends (the application quits) with the program still open.
+    void applicationEndClosesDownAndStoresTheSettings() {
+        LoopbackService gibberish;
+        gibberish.answer("home/sub/chk4.asp", "hello there");
+        home_->setServer(QString::fromStdString(gibberish.baseUrl()));
+        ClientDriver client(home_->instanceName(QStringLiteral("session-end")));
+        QSignalSpy finished(&client.app(), &GameApp::finished);
+        QVERIFY(client.start());
+        QVERIFY(client.signIn("offline2", "secret2"));
+        client.game().CardSpeed = 77;
+        QMetaObject::invokeMethod(qApp, "aboutToQuit");
+        QCOMPARE(client.closeDowns(), 1);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(home_->gameSetting(QStringLiteral("PeSpeed")), QStringLiteral("77"));
     }
 
     void silentServiceShowsTheLoginErrorAndEndsTheProgram() {
