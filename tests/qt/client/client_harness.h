@@ -112,8 +112,9 @@ class ClientDriver : public QObject {
     void act();
     void playCard();
 
-    GameApp app_;
+    // Outlives the client, which reports to it.
     CloseDownCounter closeDowns_;
+    GameApp app_;
     Answer answer_;
     bool playing_ = false;
     int depth_ = 0;
