@@ -90,8 +90,8 @@ struct ClosingGame {
 
     HeadlessPlatform hp;
     Journal journal;
-    Game game{
-        Platform{hp.loop, hp.clock, hp.dialogs, journal, hp.files, hp.canvases, journal, hp.http}};
+    Game game{Platform{hp.loop, hp.clock, hp.dialogs, journal, hp.files, hp.canvases, journal,
+                       hp.http, hp.audio, hp.screen}};
 };
 
 const Log kSignedInCloseDown{"post " + kClosingPage, "write PeSpeed=7", "write JumDang=100",
