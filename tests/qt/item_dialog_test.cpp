@@ -34,7 +34,7 @@ class ItemDialogTest : public QObject {
         QVERIFY(dialog->loadingPanel()->isVisible());
         QVERIFY(!dialog->command(kUseItems)->isEnabled());
 
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->loadingPanel()->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->loadingPanel()->isVisible(), 15000);
         QVERIFY(dialog->command(kUseItems)->isEnabled());
         QCOMPARE(dialog->count(2)->text(), QStringLiteral("3개"));
         QCOMPARE(dialog->count(0)->text(), QStringLiteral("0개"));

@@ -21,7 +21,8 @@ using test::WindowFixture;
 
 namespace {
 
-constexpr int kWaitMs = 5000;
+// Generous: a busy machine can be slow to bring up the first network request.
+constexpr int kWaitMs = 15000;
 
 // Types the text key by key, as an input method hands over Hangul: a key event with the text.
 void typeText(QWidget* box, const QString& text) {
@@ -121,7 +122,7 @@ class LoginDialogTest : public QObject {
         LoginDialog* dialog = fixture.host.login();
         QSignalSpy bannerFailed(dialog->banner(), &PanelBrowser::failed);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        QVERIFY(bannerFailed.wait(kWaitMs));
+        QVERIFY(!bannerFailed.isEmpty() || bannerFailed.wait(kWaitMs));
         QVERIFY(!fixture.game.LoginForm->picLogin.Visible);
 
         QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(60, 290));  // sign up
