@@ -1,16 +1,16 @@
 #include "game_app.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
+#include <QSessionManager>
+#include <utility>
 
-#include "online/game_exit.h"
-#include "online/login.h"
-#include "opponent/computer_decisions.h"
+#include "platform/qt/game_fonts.h"
+#include "platform/qt/web_panel_view.h"
 #include "shell/close_down.h"
-#include "shell/start_tables.h"
-#include "sign_in_dialog.h"
+#include "shell/start_up.h"
+#include "windows/web_panels.h"
 
 namespace matgo {
 
@@ -19,46 +19,82 @@ namespace {
 // A card slide takes CardSpeed steps of this many seconds.
 constexpr float kSlideStepSeconds = 0.005f;
 
+QString programFolder() {
+    return QCoreApplication::applicationDirPath();
+}
+
 }  // namespace
 
-GameApp::GameApp(const QString& programFolder)
-    : pictures_(programFolder),
+void GameApp_PrepareApplication() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("VelmoraMatgo"));
+    GameFonts::load(programFolder() + QStringLiteral("/fonts"));
+}
+
+GameApp::GameApp(QString instanceName)
+    : pictures_(programFolder()),
       canvases_(pictures_),
-      clock_(loop_),
-      game_(Platform{loop_, clock_, dialogs_, settings_, files_, canvases_, shell_, http_}),
-      login_(canvases_) {}
-
-GameApp::~GameApp() = default;
-
-void GameApp::start() {
-    Start_FillTables(game_);
-    GameWindow_ConnectTimers(game_);
+      platform_(canvases_, std::move(instanceName)),
+      game_(platform_.services()),
+      window_(std::make_unique<GameWindowWidget>(game_, pictures_)) {
     game_.SlideStepSeconds = kSlideStepSeconds;
     // Labelled boxes for missing pictures, to see the layout without the picture pack.
     pictures_.setShowMissing(qEnvironmentVariableIntValue("MATGO_SHOW_MISSING_PICTURES") == 1);
-    QGuiApplication::setApplicationDisplayName(QString::fromStdString(game_.Program.Title));
+    canvases_.setRefreshListener([this] { window_->syncFromGame(); });
+    platform_.setMainWindow(window_.get());
+    addWebPanels();
+    host_ = std::make_unique<QtWindowHost>(
+        game_, canvases_, window_.get(),
+        GameWindowLink{[this] { showGameWindow(); }, [this] { gameWindowUnloaded(); }});
+    game_.windows = host_.get();
 
-    window_ = std::make_unique<GameWindowWidget>(game_, pictures_);
-    dialogs_.setOwner(window_.get());
-    connect(window_.get(), &GameWindowWidget::unloaded, QCoreApplication::instance(),
-            &QCoreApplication::quit, Qt::QueuedConnection);
+    // The session manager asks first; the application's end is the last chance.
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { closeDown(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &GameApp::closeDown);
+}
+
+GameApp::~GameApp() = default;
+
+bool GameApp::start() {
+    return Start_Main(game_, platform_.instance) == StartOutcome::Started;
+}
+
+void GameApp::addWebPanels() {
+    GameWindow& window = game_.window;
+    window_->addWebPanel(window.web_adWeb, {&window.pic_adWeb}, QStringLiteral("adWeb"));
+    window_->addWebPanel(window.web_rankWeb, {&window.pic_rankWeb}, QStringLiteral("rankWeb"));
+    // The result page lies inside the result picture: its box's place is relative to it.
+    WebPanelView* result = window_->addWebPanel(window.webWeb, {&window.picResult, &window.picWeB},
+                                                QStringLiteral("resultWeb"));
+    connect(result, &WebPanelView::pageArrived, this, [this](const QString& address) {
+        webWeb_DocumentComplete(game_, address.toStdString(), false);
+        window_->syncFromGame();
+    });
+}
+
+void GameApp::showGameWindow() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect place = window_->rect();
         place.moveCenter(screen->availableGeometry().center());
         window_->move(place.topLeft());
     }
     window_->show();
-    QTimer::singleShot(0, this, &GameApp::signIn);
+    window_->raise();
+    window_->activateWindow();
+    window_->syncFromGame();
 }
 
-// Closing the sign-in without signing in unloads the game window, which ends the program.
-void GameApp::signIn() {
-    frmNet_Activate(game_, login_);
-    SignInDialog dialog(game_, login_, window_.get());
-    if (dialog.exec() != QDialog::Accepted && login_.Loaded) {
-        GameWindow_Unload(game_);
+void GameApp::gameWindowUnloaded() {
+    window_->hide();
+    if (!finished_) {
+        finished_ = true;
+        emit finished();
     }
-    window_->syncFromGame();
+}
+
+void GameApp::closeDown() {
+    GameWindow_Unload(game_);
 }
 
 }  // namespace matgo

@@ -1,51 +1,67 @@
-// The game client put together: the platform services, the pictures and canvases, the game, its
-// window on the screen and the sign-in. Start-up fills the game's tables, shows the game window
-// and asks the user to sign in; the program ends when the game unloads its window.
+// The game client put together: the Qt backends of the platform, the pictures and canvases, the
+// game, its window on the screen with the web panels, and the window host that shows the windows
+// around it. start() runs the game's start-up (the loading window, the game window, the login
+// window); the client is finished when the game unloads its window at the end of the close-down,
+// however the close-down was reached: the exit button, the window manager's close box, the login
+// window closed or failed, the idle time-out, or the desktop session ending.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <memory>
 
-#include "disk_files.h"
 #include "engine/game.h"
-#include "message_box_dialogs.h"
-#include "online/login_window.h"
-#include "platform/headless/httplib_http_client.h"
-#include "platform/headless/memory_settings_store.h"
-#include "platform/headless/recording_shell.h"
 #include "platform/qt/game_window_widget.h"
 #include "platform/qt/picture_cache.h"
 #include "platform/qt/qt_canvas_factory.h"
-#include "system_clock.h"
-#include "timer_event_loop.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_window_host.h"
 
 namespace matgo {
 
-class GameApp : public QObject {
+// The application's names and the game's font from "fonts/" beside the program. Once per process,
+// after the QApplication is made.
+void GameApp_PrepareApplication();
+
+class GameApp final : public QObject {
     Q_OBJECT
 
   public:
-    // The folder holding images/, sounds/ and fonts/.
-    explicit GameApp(const QString& programFolder);
+    // Pictures, sounds and fonts are read from beside the program. The single-instance name is
+    // the program's and the user's unless another is given.
+    explicit GameApp(QString instanceName = QtSingleInstance::defaultName());
     ~GameApp() override;
-    void start();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // The start-up. False when another copy runs: it was asked to come to the front, and this
+    // copy opened no window.
+    bool start();
+
+    Game& game() { return game_; }
+    QtPlatform& platform() { return platform_; }
+    GameWindowWidget& window() { return *window_; }
+    QtWindowHost& windows() { return *host_; }
+    bool isFinished() const { return finished_; }
+
+  signals:
+    // The game unloaded its window after the close-down: the program ends.
+    void finished();
 
   private:
-    void signIn();
+    void addWebPanels();
+    void showGameWindow();
+    void gameWindowUnloaded();
+    // The desktop session ends or the application quits: the close-down runs if it has not.
+    void closeDown();
 
     PictureCache pictures_;
     QtCanvasFactory canvases_;
-    TimerEventLoop loop_;
-    SystemClock clock_;
-    MessageBoxDialogs dialogs_;
-    MemorySettingsStore settings_;
-    DiskFiles files_;
-    RecordingShell shell_;
-    HttplibHttpClient http_;
+    QtPlatform platform_;
     Game game_;
-    LoginWindow login_;
     std::unique_ptr<GameWindowWidget> window_;
+    std::unique_ptr<QtWindowHost> host_;
+    bool finished_ = false;
 };
 
 }  // namespace matgo

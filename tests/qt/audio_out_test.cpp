@@ -194,9 +194,9 @@ void AudioOutTest::withoutASoundServerPlayReturnsFalse() {
     QtAudioOut audio(loop);
     HeadlessPlatform hp;
     Platform services = hp.services();
-    Platform withQtAudio{services.loop,     services.clock, services.dialogs,
-                         services.settings, services.files, services.canvases,
-                         services.shell,    services.http,  audio};
+    Platform withQtAudio{services.loop,  services.clock,    services.dialogs, services.settings,
+                         services.files, services.canvases, services.shell,   services.http,
+                         audio,          services.screen};
     Game game(withQtAudio);
     game.Program.RunPath = resourcesFolder();
     shippedSound(hp, "TUCK");

@@ -19,6 +19,8 @@ class QtPlatformTest : public QObject {
         QCOMPARE(&services.loop, static_cast<EventLoop*>(&platform.loop));
         QCOMPARE(&services.http, static_cast<HttpClient*>(&platform.http));
         QCOMPARE(&services.canvases, static_cast<CanvasFactory*>(&canvases));
+        QCOMPARE(&services.audio, static_cast<AudioOut*>(&platform.audio));
+        QCOMPARE(&services.screen, static_cast<ScreenGrab*>(&platform.screen));
         QVERIFY(std::abs(platform.clock.monotonicSeconds() - platform.loop.now()) < 1.0);
     }
 

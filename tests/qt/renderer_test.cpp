@@ -9,7 +9,9 @@
 #include "platform/qt/picture_cache.h"
 #include "platform/qt/qt_canvas_factory.h"
 #include "platform/qt/scene_snapshot.h"
+#include "platform/qt/web_panel_view.h"
 #include "test_pictures.h"
+#include "windows/web_panels.h"
 
 namespace matgo {
 
@@ -45,6 +47,7 @@ class RendererTest : public QObject {
     void controlsPaintInStackingOrderAndHiddenOnesNot();
     void theBoardCanvasLiesOverTheBoardPicture();
     void onlyTheChangedAreaIsRepainted();
+    void aWebPanelSitsInsideItsBoxes();
 
   private:
     test::TestPictures files_;
@@ -112,6 +115,28 @@ void RendererTest::onlyTheChangedAreaIsRepainted() {
     const SceneSnapshot drawn = SceneSnapshot::take(scene);
     t.game.window.픽쳐_게임판.canvas->drawBox({0, 0, 4, 4}, 0, true);
     QVERIFY(drawn.changesTo(SceneSnapshot::take(scene)).contains(QPoint(500, 500)));
+}
+
+// The result page lies in its box, whose place is relative to the result picture: it moves with
+// the picture, is cut off at its box and is shown only while both are.
+void RendererTest::aWebPanelSitsInsideItsBoxes() {
+    QtGame t(files_.folder());
+    GameWindowWidget widget(t.game, t.pictures);
+    GameWindow& window = t.game.window;
+    frmGame_LoadPanels(t.game);
+    WebPanelView* view =
+        widget.addWebPanel(window.webWeb, {&window.picResult, &window.picWeB}, "result");
+    window.picResult.move(100, 150, 500, 300);
+    window.picWeB.move(306, 2, 198, 204);
+    QCOMPARE(view->place(), QRect(406, 152, 198, 204));
+    window.picResult.move(50, 60, 500, 300);
+    QCOMPARE(view->place(), QRect(356, 62, 198, 204));
+
+    window.picResult.Visible = false;
+    window.picWeB.Visible = true;
+    QVERIFY(!view->boxesVisible());
+    window.picResult.Visible = true;
+    QVERIFY(view->boxesVisible());
 }
 
 }  // namespace matgo

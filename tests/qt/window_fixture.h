@@ -9,8 +9,10 @@
 #include "engine/game.h"
 #include "platform/headless/memory_files.h"
 #include "platform/headless/memory_settings_store.h"
+#include "platform/headless/pattern_screen_grab.h"
 #include "platform/headless/recording_shell.h"
 #include "platform/headless/scripted_dialogs.h"
+#include "platform/headless/virtual_audio_out.h"
 #include "platform/qt/picture_cache.h"
 #include "platform/qt/qt_canvas_factory.h"
 #include "platform/qt/qt_clock.h"
@@ -42,7 +44,10 @@ struct WindowFixture {
     QtCanvasFactory canvases{pictures};
     RecordingShell shell;
     QtHttpClient http{loop};
-    Game game{Platform{loop, clock, dialogs, settings, files, canvases, shell, http}};
+    VirtualAudioOut audio{loop};
+    PatternScreenGrab screen;
+    Game game{
+        Platform{loop, clock, dialogs, settings, files, canvases, shell, http, audio, screen}};
     QWidget owner;
     bool programEnded = false;
     QtWindowHost host{

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <utility>
 
 #include "engine/game.h"
 #include "platform/qt/chat_view.h"
@@ -46,11 +47,15 @@ GameWindowWidget::GameWindowWidget(Game& game, PictureCache& pictures, QWidget* 
     }
 }
 
-void GameWindowWidget::addWebPanel(WebPanel& panel, const QString& objectName) {
-    auto* view = new WebPanelView(panel, network_, game_.Online.HttpTimeout, this);
+WebPanelView* GameWindowWidget::addWebPanel(WebPanel& panel,
+                                            std::vector<const PictureControl*> boxes,
+                                            const QString& objectName) {
+    auto* view =
+        new WebPanelView(panel, std::move(boxes), network_, game_.Online.HttpTimeout, this);
     view->setObjectName(objectName);
     webPanels_.push_back(view);
     view->follow();
+    return view;
 }
 
 void GameWindowWidget::syncFromGame() {
@@ -59,11 +64,10 @@ void GameWindowWidget::syncFromGame() {
     }
     const QScopedValueRollback<bool> syncing(syncing_, true);
     const GameWindow& window = game_.window;
+    // The client hears of the unloading from the game's window host; the window only goes.
     if (!window.Loaded) {
-        if (!unloadSignalled_) {
-            unloadSignalled_ = true;
+        if (isVisible()) {
             hide();
-            emit unloaded();
         }
         return;
     }

@@ -36,15 +36,13 @@ class GameWindowWidget : public QWidget {
   public:
     GameWindowWidget(Game& game, PictureCache& pictures, QWidget* parent = nullptr);
 
-    // Shows a web panel of the game window over the board; the panel must outlive the window.
-    void addWebPanel(WebPanel& panel, const QString& objectName);
+    // Shows a web panel of the game window over the board, placed inside its picture boxes
+    // (outermost first); the panel and the boxes must outlive the window.
+    WebPanelView* addWebPanel(WebPanel& panel, std::vector<const PictureControl*> boxes,
+                              const QString& objectName);
     // Brings the screen up to the game's controls; cheap when nothing changed.
     void syncFromGame();
     const GameWindowScene& scene() const { return scene_; }
-
-  signals:
-    // The game unloaded its window: the program closes down.
-    void unloaded();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,7 +70,6 @@ class GameWindowWidget : public QWidget {
     int appliedLeftTwips_ = 0;
     int appliedTopTwips_ = 0;
     bool placed_ = false;
-    bool unloadSignalled_ = false;
     bool syncing_ = false;
 };
 

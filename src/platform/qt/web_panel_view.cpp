@@ -5,13 +5,20 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <utility>
+
+#include "platform/controls.h"
 #include "platform/form_controls.h"
 
 namespace matgo {
 
-WebPanelView::WebPanelView(WebPanel& panel, QNetworkAccessManager& network, int timeoutSeconds,
-                           QWidget* parent)
-    : QTextBrowser(parent), panel_(panel), network_(network), timeoutSeconds_(timeoutSeconds) {
+WebPanelView::WebPanelView(WebPanel& panel, std::vector<const PictureControl*> boxes,
+                           QNetworkAccessManager& network, int timeoutSeconds, QWidget* parent)
+    : QTextBrowser(parent),
+      panel_(panel),
+      boxes_(std::move(boxes)),
+      network_(network),
+      timeoutSeconds_(timeoutSeconds) {
     setReadOnly(true);
     setOpenLinks(false);
     setFocusPolicy(Qt::NoFocus);
@@ -28,18 +35,42 @@ WebPanelView::~WebPanelView() {
 }
 
 void WebPanelView::follow() {
-    if (panel_.Address != fetchedAddress_) {
+    if (panel_.Address != fetchedAddress_ || panel_.Reloads != fetchedReloads_) {
         fetch();
     }
-    const QRect place(panel_.Left, panel_.Top, panel_.Width, panel_.Height);
-    if (geometry() != place) {
-        setGeometry(place);
+    const QRect where = place();
+    if (geometry() != where) {
+        setGeometry(where);
     }
-    setVisible(panel_.Visible && loaded_ && !place.isEmpty());
+    setVisible(panel_.Visible && boxesVisible() && loaded_ && !where.isEmpty());
+}
+
+// The panel is larger than its box so that a browser's border and scroll bars fall outside it;
+// the box cuts it off there.
+QRect WebPanelView::place() const {
+    QPoint origin;
+    QRect box;
+    for (const PictureControl* enclosing : boxes_) {
+        box = QRect(origin + QPoint(enclosing->Left, enclosing->Top),
+                    QSize(enclosing->Width, enclosing->Height));
+        origin = box.topLeft();
+    }
+    const QRect panel(origin + QPoint(panel_.Left, panel_.Top), QSize(panel_.Width, panel_.Height));
+    return boxes_.empty() ? panel : panel.intersected(box);
+}
+
+bool WebPanelView::boxesVisible() const {
+    for (const PictureControl* box : boxes_) {
+        if (!box->Visible) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void WebPanelView::fetch() {
     fetchedAddress_ = panel_.Address;
+    fetchedReloads_ = panel_.Reloads;
     loaded_ = false;
     panel_.DocumentComplete = false;
     if (pending_) {
@@ -67,7 +98,7 @@ void WebPanelView::arrived(QNetworkReply* reply) {
     loaded_ = true;
     panel_.DocumentComplete = true;
     follow();
-    emit pageArrived();
+    emit pageArrived(QString::fromStdString(fetchedAddress_));
 }
 
 }  // namespace matgo

@@ -1,0 +1,124 @@
+// Driving the real client as a user would: a private home for its settings, a game service to
+// sign in to, and a driver that types into the login window, clicks the board, the cards and the
+// panels at their rectangles on the screen, and answers message boxes.
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPoint>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/game_events.h"
+#include "game_app.h"
+
+namespace matgo::test {
+
+class RunningService;
+
+// Settings, the runtime folder and the desktop of the client in a temporary folder, for the
+// life of the test program; web addresses the client opens are caught, not shown.
+class ClientHome : public QObject {
+    Q_OBJECT
+
+  public:
+    ClientHome();
+    ~ClientHome() override;
+
+    // The game's server address and request time-out, as the user's settings hold them.
+    void setServer(const QString& url, int timeoutSeconds = 10);
+    // A value of the game's settings file; empty when it is not there.
+    QString gameSetting(const QString& key) const;
+    // A value of the start-up settings file.
+    QString startupSetting(const QString& key) const;
+    // A socket name of its own for each copy of the client a test starts.
+    QString instanceName(const QString& name) const;
+
+    QList<QUrl> opened;
+
+  public slots:
+    void open(const QUrl& url);
+
+  private:
+    QTemporaryDir folder_;
+};
+
+// The game service on a free loopback port with one account.
+struct ServiceWithAccount {
+    ServiceWithAccount();
+    ~ServiceWithAccount();
+    QString url() const;
+    std::string balance();
+
+    std::unique_ptr<RunningService> service;
+    std::string name = "tester";
+    std::string password = "pass1234";
+};
+
+// Counts the close-downs of the program.
+class CloseDownCounter final : public GameEvents {
+  public:
+    void windowClosing() override { ++count; }
+    int count = 0;
+};
+
+// One copy of the client, with its message boxes answered: by the test's answer when set, else
+// by the box's confirming button (Yes or Ok). Every box's text is kept.
+class ClientDriver : public QObject {
+    Q_OBJECT
+
+  public:
+    using Answer = std::function<QMessageBox::StandardButton(const QMessageBox&)>;
+
+    explicit ClientDriver(const QString& instanceName);
+    ~ClientDriver() override;
+
+    GameApp& app() { return app_; }
+    Game& game() { return app_.game(); }
+    int closeDowns() const { return closeDowns_.count; }
+    void setAnswer(Answer answer) { answer_ = std::move(answer); }
+
+    // The start-up: true when this copy opened its windows.
+    bool start();
+    // Types the name and password into the login window's boxes and clicks its login button.
+    bool signIn(const std::string& name, const std::string& password);
+
+    // Presses and releases the left button at a point of the game window.
+    void clickBoard(QPoint at);
+    // A point of a panel, in the panel's own pixels, on the game window.
+    QPoint onPanel(const PictureControl& panel, QPoint at);
+    void clickStart();
+    void clickOptions();
+    void clickItems();
+    void clickExit();
+
+    // The user may play a card now.
+    bool userMayPlay();
+    // Plays the user's side from now on: a card from the hand when it is the user's turn, and an
+    // answer to every question panel; it stops at the result picture.
+    void startPlaying();
+    void stopPlaying();
+    // Presses the result picture's OK button: the hand is over, the start button is back.
+    void dismissResult();
+
+    QStringList boxes;
+
+  private:
+    void playStep();
+    void act();
+    void playCard();
+
+    // Outlives the client, which reports to it.
+    CloseDownCounter closeDowns_;
+    GameApp app_;
+    Answer answer_;
+    bool playing_ = false;
+    int depth_ = 0;
+    int attempt_ = 0;
+};
+
+}  // namespace matgo::test
