@@ -13,6 +13,9 @@ constexpr int kCardHeight = 55;
 constexpr Rect kTimeOutPlace{520, 398, 40, 52};
 // The card speed shows on the felt between the floor and the user's captured cards.
 constexpr Rect kSpeedLabelPlace{140, 432, 130, 16};
+// The message label names the player and the time on a captured board: a line of its own between
+// the computer's piles and the floor, inside the captured 800 x 600.
+constexpr Rect kMessageLabelPlace{96, 152, 480, 16};
 
 void placePanel(PictureControl& panel, const char* name, Rect at, CanvasFactory& canvases) {
     panel.Name = name;
@@ -100,12 +103,12 @@ GameWindow::GameWindow(EventLoop& loop, CanvasFactory& canvases)
         label.Caption = "0";
     }
     lblMessage.Name = "lblMessage";
+    lblMessage.move(kMessageLabelPlace);
+    lblMessage.ForeColor = 0xFFFF;
+    lblMessage.FontBold = true;
     lblMessage.Visible = false;
     라벨_패속도.Name = "라벨_패속도";
-    라벨_패속도.Left = kSpeedLabelPlace.left;
-    라벨_패속도.Top = kSpeedLabelPlace.top;
-    라벨_패속도.Width = kSpeedLabelPlace.width;
-    라벨_패속도.Height = kSpeedLabelPlace.height;
+    라벨_패속도.move(kSpeedLabelPlace);
     라벨_패속도.FontBold = true;
     라벨_패속도.Visible = false;
     쉐입_차례표시.Name = "쉐입_차례표시";

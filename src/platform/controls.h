@@ -49,6 +49,13 @@ struct Label {
     int FontSize = 9;
     bool FontBold = false;
     std::string Tag;
+
+    void move(Rect place) {
+        Left = place.left;
+        Top = place.top;
+        Width = place.width;
+        Height = place.height;
+    }
 };
 
 struct Shape {

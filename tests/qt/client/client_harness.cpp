@@ -216,6 +216,10 @@ void ClientDriver::playStep() {
 
 void ClientDriver::act() {
     GameWindow& window = game().window;
+    if (pauseAtPanels_ && (window.picGostop.Visible || window.picGuja.Visible ||
+                           window.picWave.Visible || window.picSelect.Visible)) {
+        return;
+    }
     if (window.picGostop.Visible) {
         clickBoard(onPanel(window.picGostop, kStopOnGoStop));
     } else if (window.picGuja.Visible) {

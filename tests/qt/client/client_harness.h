@@ -102,6 +102,8 @@ class ClientDriver : public QObject {
     // answer to every question panel; it stops at the result picture.
     void startPlaying();
     void stopPlaying();
+    // While set, the user looks at an open question panel without answering it.
+    void pauseAtPanels(bool pause) { pauseAtPanels_ = pause; }
     // Presses the result picture's OK button: the hand is over, the start button is back.
     void dismissResult();
 
@@ -117,6 +119,7 @@ class ClientDriver : public QObject {
     GameApp app_;
     Answer answer_;
     bool playing_ = false;
+    bool pauseAtPanels_ = false;
     int depth_ = 0;
     int attempt_ = 0;
 };

@@ -1,0 +1,303 @@
+// A tour of the client for people rather than for assertions: it plays the real client on a real
+// display and either saves a picture of every window a player meets (--screenshots DIR), or
+// measures what the client costs while a player waits (--measure). scripts/screenshots.sh and
+// scripts/measure-client.sh run it under Xvfb. Without --server it signs in to a game service of
+// its own on a loopback port.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "client_harness.h"
+#include "engine/game.h"
+#include "platform/qt/item_dialog.h"
+#include "platform/qt/login_dialog.h"
+#include "platform/qt/options_dialog.h"
+
+namespace matgo::test {
+namespace {
+
+constexpr int kWindowMs = 15000;
+constexpr int kHandMs = 60000;
+// A hand left to its time-outs: every user turn waits out its countdown.
+constexpr int kIdleHandMs = 600000;
+constexpr int kIdleSeconds = 30;
+constexpr int kMaxHandsForAPanel = 12;
+constexpr float kPlayerSlideStep = 0.005f;
+// The loading window stays up for this long at every start.
+constexpr double kLoadingSeconds = 2.0;
+
+struct TourOptions {
+    QString screenshots;
+    bool measure = false;
+    QString server;
+    std::string name;
+    std::string password;
+};
+
+std::optional<TourOptions> readOptions(const QStringList& arguments) {
+    TourOptions options;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& flag = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (flag == "--screenshots" && hasValue) {
+            options.screenshots = arguments[++i];
+        } else if (flag == "--measure") {
+            options.measure = true;
+        } else if (flag == "--server" && hasValue) {
+            options.server = arguments[++i];
+        } else if (flag == "--name" && hasValue) {
+            options.name = arguments[++i].toStdString();
+        } else if (flag == "--password-stdin") {
+            std::getline(std::cin, options.password);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (options.screenshots.isEmpty() == !options.measure) {
+        return std::nullopt;
+    }
+    return options;
+}
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+long residentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').front().toLong();
+        }
+    }
+    return -1;
+}
+
+// Runs the event loop for the given time, as a player who only watches.
+void watch(int milliseconds) {
+    QTest::qWait(milliseconds);
+}
+
+class Tour {
+  public:
+    Tour(ClientHome& home, const TourOptions& options) : options_(options) {
+        home.setServer(options.server);
+        driver_ = std::make_unique<ClientDriver>(home.instanceName(QStringLiteral("tour")));
+    }
+
+    int screenshots();
+    int measure(const QElapsedTimer& sinceStart);
+
+  private:
+    bool signIn() { return driver_->signIn(options_.name, options_.password); }
+    Game& game() { return driver_->game(); }
+    void save(QWidget* window, const QString& name);
+    void saveScreen(const QString& name);
+    bool playToAPanel();
+    bool copyCapture();
+    bool waitFor(const std::function<bool()>& done, int milliseconds) {
+        return QTest::qWaitFor(done, milliseconds);
+    }
+
+    TourOptions options_;
+    std::unique_ptr<ClientDriver> driver_;
+    int saved_ = 0;
+};
+
+void Tour::save(QWidget* window, const QString& name) {
+    watch(150);  // the window has painted what it shows
+    const QString path = QDir(options_.screenshots).filePath(name + ".png");
+    if (window != nullptr && window->grab().save(path)) {
+        std::printf("saved %s\n", qPrintable(path));
+        ++saved_;
+    } else {
+        std::printf("could not save %s\n", qPrintable(path));
+    }
+}
+
+void Tour::saveScreen(const QString& name) {
+    watch(150);
+    const QString path = QDir(options_.screenshots).filePath(name + ".png");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr && screen->grabWindow(0).save(path)) {
+        std::printf("saved %s\n", qPrintable(path));
+        ++saved_;
+    }
+}
+
+// Plays hands until a question panel opens, and leaves it open for the picture.
+bool Tour::playToAPanel() {
+    GameWindow& window = game().window;
+    const auto panelOpen = [&] {
+        return window.picGostop.Visible || window.picGuja.Visible || window.picWave.Visible ||
+               window.picSelect.Visible;
+    };
+    for (int hand = 0; hand < kMaxHandsForAPanel; ++hand) {
+        if (window.picResult.Visible) {
+            driver_->dismissResult();
+        }
+        driver_->clickStart();
+        driver_->pauseAtPanels(true);
+        driver_->startPlaying();
+        waitFor([&] { return panelOpen() || window.picResult.Visible; }, kHandMs);
+        driver_->stopPlaying();
+        if (panelOpen()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Tour::copyCapture() {
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    QDirIterator found(desktop, {QStringLiteral("*.jpg")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    if (!found.hasNext()) {
+        return false;
+    }
+    const QString target = QDir(options_.screenshots).filePath(QStringLiteral("07-capture.jpg"));
+    QFile::remove(target);
+    const bool copied = QFile::copy(found.next(), target);
+    if (copied) {
+        std::printf("saved %s (the result captured by its button)\n", qPrintable(target));
+    }
+    return copied;
+}
+
+int Tour::screenshots() {
+    QDir().mkpath(options_.screenshots);
+    if (!driver_->start()) {
+        return 1;
+    }
+    waitFor([&] { return driver_->app().windows().login() != nullptr; }, kWindowMs);
+    save(driver_->app().windows().login(), QStringLiteral("01-login"));
+    saveScreen(QStringLiteral("01-login-screen"));
+    if (!signIn()) {
+        return 1;
+    }
+    driver_->clickStart();
+    waitFor([&] { return driver_->userMayPlay(); }, kHandMs);
+    save(&driver_->app().window(), QStringLiteral("02-deal"));
+
+    // The options window is modal: the click returns once it is closed again, so a watcher
+    // takes its picture and closes it.
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [this, &watcher] {
+        if (OptionsDialog* options = driver_->app().windows().options()) {
+            watcher.stop();
+            save(options, QStringLiteral("03-options"));
+            options->close();
+        }
+    });
+    watcher.start(20);
+    driver_->clickOptions();
+
+    if (playToAPanel()) {
+        save(&driver_->app().window(), QStringLiteral("04-panel"));
+    }
+    driver_->pauseAtPanels(false);
+    driver_->startPlaying();
+    waitFor([&] { return game().window.picResult.Visible; }, kHandMs);
+    driver_->stopPlaying();
+    save(&driver_->app().window(), QStringLiteral("05-result"));
+    saveScreen(QStringLiteral("05-result-screen"));
+
+    driver_->clickBoard(driver_->onPanel(game().window.picResult, QPoint(140, 184)));
+    waitFor([&] { return copyCapture(); }, kWindowMs);
+    driver_->dismissResult();
+
+    driver_->clickItems();
+    waitFor([&] { return driver_->app().windows().items() != nullptr; }, kWindowMs);
+    watch(1500);  // the item list arrives from the service
+    save(driver_->app().windows().items(), QStringLiteral("06-items"));
+    std::printf("%d pictures saved in %s\n", saved_, qPrintable(options_.screenshots));
+    return 0;
+}
+
+int Tour::measure(const QElapsedTimer& sinceStart) {
+    game().SlideStepSeconds = kPlayerSlideStep;
+    if (!driver_->start()) {
+        return 1;
+    }
+    waitFor([&] { return driver_->app().windows().login() != nullptr; }, kWindowMs);
+    const double toLogin = static_cast<double>(sinceStart.elapsed()) / 1000.0;
+    if (!signIn()) {
+        return 1;
+    }
+    watch(2000);
+    double cpu = cpuSeconds();
+    watch(kIdleSeconds * 1000);
+    const double idleShare = (cpuSeconds() - cpu) / kIdleSeconds;
+
+    QElapsedTimer hand;
+    hand.start();
+    cpu = cpuSeconds();
+    driver_->clickStart();
+    waitFor([&] { return game().window.picResult.Visible; }, kIdleHandMs);
+    const double handSeconds = static_cast<double>(hand.elapsed()) / 1000.0;
+    const double handShare = (cpuSeconds() - cpu) / handSeconds;
+    std::printf(
+        "start to login window:        %.3f s, %.0f ms without the loading window's %.0f s\n",
+        toLogin, (toLogin - kLoadingSeconds) * 1000.0, kLoadingSeconds);
+    std::printf("idle at the start screen:     %.2f %% of one core over %d s\n", idleShare * 100,
+                kIdleSeconds);
+    std::printf("a hand left to its time-outs: %.2f %% of one core over %.0f s (%s)\n",
+                handShare * 100, handSeconds,
+                game().window.picResult.Visible ? "result shown" : "no result in time");
+    std::printf("resident memory after a hand: %.1f MB\n",
+                static_cast<double>(residentKilobytes()) / 1024.0);
+    return 0;
+}
+
+}  // namespace
+}  // namespace matgo::test
+
+int main(int argc, char* argv[]) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // The desktop, where captures go, lies in a folder of the tour's own.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    QDir(home.path()).mkpath(QStringLiteral("Desktop"));
+    QApplication application(argc, argv);
+    matgo::GameApp_PrepareApplication();
+    auto options = matgo::test::readOptions(QCoreApplication::arguments());
+    if (!options) {
+        std::fprintf(stderr,
+                     "usage: velmora-tour (--screenshots DIR | --measure) "
+                     "[--server URL --name NAME --password-stdin]\n");
+        return 2;
+    }
+    matgo::test::ClientHome clientHome;
+    std::unique_ptr<matgo::test::ServiceWithAccount> service;
+    if (options->server.isEmpty()) {
+        service = std::make_unique<matgo::test::ServiceWithAccount>();
+        options->server = service->url();
+        options->name = service->name;
+        options->password = service->password;
+    }
+    matgo::test::Tour tour(clientHome, *options);
+    return options->measure ? tour.measure(sinceStart) : tour.screenshots();
+}
