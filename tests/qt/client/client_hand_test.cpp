@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kHandMs = 50000;
 constexpr int kWindowMs = 10000;
+// The shuffle shows before the deal.
+constexpr int kShuffleMs = 30000;
 
 }  // namespace
 
@@ -56,7 +58,7 @@ class ClientHandTest : public QObject {
     }
 
     void itemWindowListsTheItemsAndCloses() {
-        client_->clickItems();
+        QVERIFY(client_->clickItems());
         QTRY_VERIFY_WITH_TIMEOUT(client_->app().windows().items() != nullptr, kWindowMs);
         ItemDialog* items = client_->app().windows().items();
         QVERIFY(items->isVisible());
@@ -69,21 +71,23 @@ class ClientHandTest : public QObject {
 
     void wholeHandIsPlayedAndItsResultBooked() {
         Game& game = client_->game();
-        client_->clickStart();
-        QTRY_COMPARE_WITH_TIMEOUT(game.GameInfo.HandState, std::string("S"), kWindowMs);
+        QVERIFY(client_->clickStart());
+        QTRY_COMPARE_WITH_TIMEOUT(game.GameInfo.HandState, std::string("S"), kShuffleMs);
+        // The service books a session's hands no faster than people play them.
+        service_->passTime(60);
         client_->startPlaying();
         QTRY_VERIFY_WITH_TIMEOUT(game.window.picResult.Visible, kHandMs);
         client_->stopPlaying();
         // The booking is reported while the result shows; the service's balance is the game's.
         QTRY_COMPARE_WITH_TIMEOUT(service_->balance(), game.Account.Balance, kWindowMs);
-        client_->dismissResult();
+        QVERIFY(client_->dismissResult());
         QTRY_COMPARE_WITH_TIMEOUT(game.GameInfo.HandState, std::string("F"), kWindowMs);
         QVERIFY(!game.window.picResult.Visible);
     }
 
     void optionsWindowStopsTheTurnCountdownUntilItCloses() {
         Game& game = client_->game();
-        client_->clickStart();
+        QVERIFY(client_->clickStart());
         QTRY_VERIFY_WITH_TIMEOUT(client_->userMayPlay(), kHandMs);
         const TimerControl& countdown = game.window.겜차례타이머;
         QVERIFY(countdown.Enabled());
@@ -101,7 +105,7 @@ class ClientHandTest : public QObject {
     void exitEndsTheProgramThroughTheCloseDown() {
         QSignalSpy finished(&client_->app(), &GameApp::finished);
         const qsizetype boxesBefore = client_->boxes.size();
-        client_->clickExit();
+        QVERIFY(client_->clickExit());
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kWindowMs);
         // A hand runs: the user was asked, and said yes.
         QCOMPARE(client_->boxes.size(), boxesBefore + 1);
@@ -138,9 +142,9 @@ class ClientHandTest : public QObject {
             }
         });
         watcher.start(20);
-        client_->clickOptions();
+        const bool clicked = client_->clickOptions();
         watcher.stop();
-        return answered && stoodStill && client_->app().windows().options() == nullptr;
+        return clicked && answered && stoodStill && client_->app().windows().options() == nullptr;
     }
 
     std::unique_ptr<ClientHome> home_;

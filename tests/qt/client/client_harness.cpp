@@ -116,6 +116,10 @@ std::string ServiceWithAccount::balance() {
     return service->balanceOf(name);
 }
 
+void ServiceWithAccount::passTime(int seconds) {
+    service->advanceClock(seconds);
+}
+
 ClientDriver::ClientDriver(const QString& instanceName) : app_(instanceName) {
     game().events = &closeDowns_;
     // Cards land at once; the game's own pauses stay as they are.
@@ -160,24 +164,33 @@ void ClientDriver::clickBoard(QPoint at) {
     QTest::mouseClick(&app_.window(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
+// While a request to the service is in flight the window takes no input: the user waits for it.
+bool ClientDriver::clickBoardWhenFree(QPoint at) {
+    if (!QTest::qWaitFor([this] { return !app_.platform().loop.isHeld(); }, 20000)) {
+        return false;
+    }
+    clickBoard(at);
+    return true;
+}
+
 QPoint ClientDriver::onPanel(const PictureControl& panel, QPoint at) {
     return app_.window().scene().bounds(panel).topLeft() + at;
 }
 
-void ClientDriver::clickStart() {
-    clickBoard(kStartButton);
+bool ClientDriver::clickStart() {
+    return clickBoardWhenFree(kStartButton);
 }
 
-void ClientDriver::clickOptions() {
-    clickBoard(kOptionsButton);
+bool ClientDriver::clickOptions() {
+    return clickBoardWhenFree(kOptionsButton);
 }
 
-void ClientDriver::clickItems() {
-    clickBoard(kItemButton);
+bool ClientDriver::clickItems() {
+    return clickBoardWhenFree(kItemButton);
 }
 
-void ClientDriver::clickExit() {
-    clickBoard(kExitButton);
+bool ClientDriver::clickExit() {
+    return clickBoardWhenFree(kExitButton);
 }
 
 bool ClientDriver::userMayPlay() {
@@ -195,8 +208,8 @@ void ClientDriver::stopPlaying() {
     playing_ = false;
 }
 
-void ClientDriver::dismissResult() {
-    clickBoard(onPanel(game().window.picResult, kOkOnResult));
+bool ClientDriver::dismissResult() {
+    return clickBoardWhenFree(onPanel(game().window.picResult, kOkOnResult));
 }
 
 // Each step books the next before it acts, so that the user keeps looking while a click of his
@@ -206,7 +219,9 @@ void ClientDriver::playStep() {
         return;
     }
     QTimer::singleShot(kPlayStepMs, this, &ClientDriver::playStep);
-    if (depth_ >= kMaxPlayDepth || game().window.picResult.Visible) {
+    // A click while a request is in flight would be lost; the next look comes soon.
+    if (depth_ >= kMaxPlayDepth || game().window.picResult.Visible ||
+        app_.platform().loop.isHeld()) {
         return;
     }
     ++depth_;

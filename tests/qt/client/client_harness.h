@@ -53,6 +53,8 @@ struct ServiceWithAccount {
     ~ServiceWithAccount();
     QString url() const;
     std::string balance();
+    // The service's clock stands still until told: a hand's time passes on it.
+    void passTime(int seconds);
 
     std::unique_ptr<RunningService> service;
     std::string name = "tester";
@@ -89,12 +91,14 @@ class ClientDriver : public QObject {
 
     // Presses and releases the left button at a point of the game window.
     void clickBoard(QPoint at);
+    // The same once no request to the service holds the window; false when none ends in time.
+    bool clickBoardWhenFree(QPoint at);
     // A point of a panel, in the panel's own pixels, on the game window.
     QPoint onPanel(const PictureControl& panel, QPoint at);
-    void clickStart();
-    void clickOptions();
-    void clickItems();
-    void clickExit();
+    bool clickStart();
+    bool clickOptions();
+    bool clickItems();
+    bool clickExit();
 
     // The user may play a card now.
     bool userMayPlay();
@@ -105,7 +109,7 @@ class ClientDriver : public QObject {
     // While set, the user looks at an open question panel without answering it.
     void pauseAtPanels(bool pause) { pauseAtPanels_ = pause; }
     // Presses the result picture's OK button: the hand is over, the start button is back.
-    void dismissResult();
+    bool dismissResult();
 
     QStringList boxes;
 

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kHandMs = 50000;
 constexpr int kWindowMs = 10000;
+// The shuffle shows before the deal.
+constexpr int kShuffleMs = 30000;
 
 // A loopback address where nothing listens.
 QString refusingUrl() {
@@ -91,12 +93,12 @@ class ClientStartTest : public QObject {
         QCOMPARE(game.Account.Balance, std::string("100000"));
         QVERIFY(client.boxes.join(QString()).contains(QStringLiteral("오프라인")));
 
-        client.clickStart();
-        QTRY_COMPARE_WITH_TIMEOUT(game.GameInfo.HandState, std::string("S"), kWindowMs);
+        QVERIFY(client.clickStart());
+        QTRY_COMPARE_WITH_TIMEOUT(game.GameInfo.HandState, std::string("S"), kShuffleMs);
         client.startPlaying();
         QTRY_VERIFY_WITH_TIMEOUT(game.window.picResult.Visible, kHandMs);
         client.stopPlaying();
-        client.dismissResult();
+        QVERIFY(client.dismissResult());
         QTRY_COMPARE_WITH_TIMEOUT(game.GameInfo.HandState, std::string("F"), kWindowMs);
 
         // The window manager's close box asks as the exit button does.
