@@ -1,8 +1,9 @@
 // A tour of the client for people rather than for assertions: it plays the real client on a real
 // display and either saves a picture of every window a player meets (--screenshots DIR), or
 // measures what the client costs while a player waits (--measure). scripts/screenshots.sh and
-// scripts/measure-client.sh run it under Xvfb. Without --server it signs in to a game service of
-// its own on a loopback port.
+// scripts/measure-client.sh run it under Xvfb. It signs in to a game service of its own on a
+// loopback port, in the same process: the service is idle apart from the login and the hand's
+// report, so the measured figures are the client's with a small upper margin.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QTimer>
 #include <QtTest>
 #include <cstdio>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,9 +44,6 @@ constexpr double kLoadingSeconds = 2.0;
 struct TourOptions {
     QString screenshots;
     bool measure = false;
-    QString server;
-    std::string name;
-    std::string password;
 };
 
 std::optional<TourOptions> readOptions(const QStringList& arguments) {
@@ -58,12 +55,6 @@ std::optional<TourOptions> readOptions(const QStringList& arguments) {
             options.screenshots = arguments[++i];
         } else if (flag == "--measure") {
             options.measure = true;
-        } else if (flag == "--server" && hasValue) {
-            options.server = arguments[++i];
-        } else if (flag == "--name" && hasValue) {
-            options.name = arguments[++i].toStdString();
-        } else if (flag == "--password-stdin") {
-            std::getline(std::cin, options.password);
         } else {
             return std::nullopt;
         }
@@ -101,8 +92,9 @@ void watch(int milliseconds) {
 
 class Tour {
   public:
-    Tour(ClientHome& home, const TourOptions& options) : options_(options) {
-        home.setServer(options.server);
+    Tour(ClientHome& home, ServiceWithAccount& service, const TourOptions& options)
+        : options_(options), service_(service) {
+        home.setServer(service.url());
         driver_ = std::make_unique<ClientDriver>(home.instanceName(QStringLiteral("tour")));
     }
 
@@ -110,7 +102,7 @@ class Tour {
     int measure(const QElapsedTimer& sinceStart);
 
   private:
-    bool signIn() { return driver_->signIn(options_.name, options_.password); }
+    bool signIn();
     Game& game() { return driver_->game(); }
     void save(QWidget* window, const QString& name);
     void saveScreen(const QString& name);
@@ -121,9 +113,19 @@ class Tour {
     }
 
     TourOptions options_;
+    ServiceWithAccount& service_;
     std::unique_ptr<ClientDriver> driver_;
     int saved_ = 0;
 };
+
+bool Tour::signIn() {
+    if (driver_->signIn(service_.name, service_.password) && !driver_->app().isFinished()) {
+        return true;
+    }
+    std::fprintf(stderr, "velmora-tour: the sign-in failed: %s\n",
+                 qPrintable(driver_->boxes.join(QStringLiteral(" / "))));
+    return false;
+}
 
 void Tour::save(QWidget* window, const QString& name) {
     watch(150);  // the window has painted what it shows
@@ -242,6 +244,7 @@ int Tour::measure(const QElapsedTimer& sinceStart) {
     }
     waitFor([&] { return driver_->app().windows().login() != nullptr; }, kWindowMs);
     const double toLogin = static_cast<double>(sinceStart.elapsed()) / 1000.0;
+    watch(300);  // the login window is on the screen before the user types
     if (!signIn()) {
         return 1;
     }
@@ -274,30 +277,23 @@ int Tour::measure(const QElapsedTimer& sinceStart) {
 }  // namespace matgo::test
 
 int main(int argc, char* argv[]) {
-    QElapsedTimer sinceStart;
-    sinceStart.start();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // The desktop, where captures go, lies in a folder of the tour's own.
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     QDir(home.path()).mkpath(QStringLiteral("Desktop"));
+    // The service is up before the client's clock starts.
+    matgo::test::ServiceWithAccount service;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     QApplication application(argc, argv);
     matgo::GameApp_PrepareApplication();
-    auto options = matgo::test::readOptions(QCoreApplication::arguments());
+    const auto options = matgo::test::readOptions(QCoreApplication::arguments());
     if (!options) {
-        std::fprintf(stderr,
-                     "usage: velmora-tour (--screenshots DIR | --measure) "
-                     "[--server URL --name NAME --password-stdin]\n");
+        std::fprintf(stderr, "usage: velmora-tour --screenshots DIR | --measure\n");
         return 2;
     }
     matgo::test::ClientHome clientHome;
-    std::unique_ptr<matgo::test::ServiceWithAccount> service;
-    if (options->server.isEmpty()) {
-        service = std::make_unique<matgo::test::ServiceWithAccount>();
-        options->server = service->url();
-        options->name = service->name;
-        options->password = service->password;
-    }
-    matgo::test::Tour tour(clientHome, *options);
+    matgo::test::Tour tour(clientHome, service, *options);
     return options->measure ? tour.measure(sinceStart) : tour.screenshots();
 }
