@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,9 +87,26 @@ long residentKilobytes() {
     return -1;
 }
 
-// Runs the event loop for the given time, as a player who only watches.
+// Runs the event loop until done or the time is up, looking five times a second, as a player
+// who only watches: the loop sleeps in between, so the waiting costs the client nothing.
+bool waitUntil(const std::function<bool()>& done, int milliseconds) {
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done()) {
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    look.start(200);
+    if (!done()) {
+        loop.exec();
+    }
+    return done();
+}
+
 void watch(int milliseconds) {
-    QTest::qWait(milliseconds);
+    waitUntil([] { return false; }, milliseconds);
 }
 
 class Tour {
@@ -109,7 +128,7 @@ class Tour {
     bool playToAPanel();
     bool copyCapture();
     bool waitFor(const std::function<bool()>& done, int milliseconds) {
-        return QTest::qWaitFor(done, milliseconds);
+        return waitUntil(done, milliseconds);
     }
 
     TourOptions options_;
