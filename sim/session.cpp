@@ -103,7 +103,10 @@ std::vector<std::string> Session::serviceProblems(std::size_t shownBefore) const
     std::vector<std::string> problems;
     const auto& shown = platform_.dialogs.shown();
     for (std::size_t i = shownBefore; i < shown.size(); ++i) {
-        problems.push_back("the game said: " + shown[i].text);
+        // A short balance is the game's own business: it lowers the stake or refuses the hand.
+        if (shown[i].caption != kShortBalanceCaption) {
+            problems.push_back("the game said: " + shown[i].text);
+        }
     }
     return problems;
 }

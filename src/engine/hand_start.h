@@ -16,6 +16,8 @@ void 진행_게임시작하기(Game& game);
 void 게임_시작(Game& game, int cardCount, std::string_view dealOrder, std::string firstName);
 // True when the user's balance does not cover StakeFactor stakes.
 bool Money_IsShort(const Game& game);
+// The caption of the notices of a short balance: the stake lowered, or the hand refused.
+inline constexpr std::string_view kShortBalanceCaption = "게임정수부족";
 // The deal order for 48 + ServicePiCount cards: two digits per card, first dealt first.
 std::string Deck_Shuffle(Game& game);
 // Fills Stock, DealOrder, the hands and the floor from a deal order.

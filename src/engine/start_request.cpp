@@ -16,7 +16,6 @@ namespace matgo {
 namespace {
 
 constexpr std::string_view kLowestStake = "100";
-constexpr std::string_view kShortCaption = "게임정수부족";
 constexpr std::string_view kTopUpPage = "redir.asp?no=3";
 // The shuffle animation runs on its own timer; the start sequence looks in this often.
 constexpr float kShuffleCheckSeconds = 0.05f;
@@ -47,7 +46,7 @@ std::string ShortBalanceHead(const Game& game) {
 
 void ShowShortBalance(Game& game, const std::string& text) {
     game.platform.dialogs.messageBox(
-        {text, std::string(kShortCaption), MessageButtons::Ok, MessageIcon::Critical});
+        {text, std::string(kShortBalanceCaption), MessageButtons::Ok, MessageIcon::Critical});
 }
 
 // The balance cannot cover the stake at all: the user is sent to the top-up page and the game
