@@ -4,6 +4,7 @@
 
 #include "engine/game.h"
 #include "opponent/player_input.h"
+#include "platform/qt/mouse_buttons.h"
 
 namespace matgo {
 
@@ -12,17 +13,6 @@ namespace {
 // The key codes the game's key handler knows.
 constexpr int kKeyLeft = 37;
 constexpr int kKeyRight = 39;
-
-MouseButton toGameButton(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::RightButton:
-            return MouseButton::Right;
-        case Qt::MiddleButton:
-            return MouseButton::Middle;
-        default:
-            return MouseButton::Left;
-    }
-}
 
 }  // namespace
 

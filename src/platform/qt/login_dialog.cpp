@@ -10,6 +10,7 @@
 #include "online/login.h"
 #include "platform/qt/form_text.h"
 #include "platform/qt/game_fonts.h"
+#include "platform/qt/mouse_buttons.h"
 #include "platform/qt/panel_browser.h"
 #include "platform/qt/picture_box_view.h"
 #include "platform/qt/qt_colour.h"
@@ -43,17 +44,6 @@ int characterCode(const QKeyEvent& key) {
     }
     const QString text = key.text();
     return text.isEmpty() || !text.at(0).isPrint() ? 0 : text.at(0).unicode();
-}
-
-MouseButton gameButton(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::RightButton:
-            return MouseButton::Right;
-        case Qt::MiddleButton:
-            return MouseButton::Middle;
-        default:
-            return MouseButton::Left;
-    }
 }
 
 bool inClickableArea(QPoint at) {
@@ -188,7 +178,7 @@ void LoginDialog::focusTaken(int box) {
 
 void LoginDialog::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    frmNet_MouseDown(game_, window_, gameButton(event->button()), at.x(), at.y());
+    frmNet_MouseDown(game_, window_, toGameButton(event->button()), at.x(), at.y());
     if (unloaded_) {
         return;
     }
