@@ -15,12 +15,7 @@ using ::testing::HasSubstr;
 
 class NamesTest : public ServiceTest {
   protected:
-    httplib::Result signUp(const std::string& name) {
-        return service().client()->Post(
-            "/member/join",
-            httplib::Params{
-                {"name", name}, {"password", "password"}, {"password2", "password"}, {"sex", "M"}});
-    }
+    httplib::Result signUp(const std::string& name) { return SignUp(service(), name); }
 };
 
 TEST_P(NamesTest, NamesAreUniqueWithoutRegardToCaseWidthOrForm) {

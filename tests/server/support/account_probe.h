@@ -1,4 +1,5 @@
-// Reading an account's stored figures straight from the store, to check what a request changed.
+// Reading an account's stored figures straight from the store, to check what a request changed,
+// and the site's sign-up form sent as a player sends it.
 #pragma once
 
 #include <string>
@@ -20,6 +21,13 @@ inline std::array<std::int64_t, kItemKinds> StoredItems(RunningService& service,
         const auto account = Accounts_FindByName(tx, service.db().dialect(), name, false).value();
         return Accounts_ItemCounts(tx, account.id);
     });
+}
+
+inline httplib::Result SignUp(RunningService& service, const std::string& name) {
+    return service.client()->Post(
+        "/member/join",
+        httplib::Params{
+            {"name", name}, {"password", "password"}, {"password2", "password"}, {"sex", "M"}});
 }
 
 inline std::int64_t StoredCount(RunningService& service, const std::string& sql) {
