@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "log_text.h"
 #include "rate_limit.h"
 
 namespace matgo {
@@ -86,7 +87,7 @@ AuthResult recordWrongPassword(SqlTransaction& tx, const Credentials& c, const F
         "last_failed_at = excluded.last_failed_at",
         {c.id, address, failed, lockedUntil, now});
     if (lockedUntil > 0) {
-        return {AuthOutcome::Locked, c.id, lockedUntil - now};
+        return {AuthOutcome::Locked, c.id, lockedUntil - now, true};
     }
     return {AuthOutcome::WrongPassword, c.id, 0};
 }
@@ -153,6 +154,30 @@ std::string Authentication_Message(const AuthResult& result) {
                    "분 후에 다시 접속해 주십시오";
         case AuthOutcome::Blocked:
             return "이용이 정지된 계정입니다. 운영자에게 문의해 주십시오";
+    }
+    return {};
+}
+
+std::string Authentication_LogLine(const AuthResult& result, std::string_view what,
+                                   const std::string& name, const std::string& address) {
+    const std::string who = LogText_Field(name) + " from " + LogText_Field(address);
+    const std::string refused = std::string(what) + " refused: ";
+    switch (result.outcome) {
+        case AuthOutcome::Ok:
+            return {};
+        case AuthOutcome::UnknownName:
+            return refused + "unknown name " + who;
+        case AuthOutcome::WrongPassword:
+            return refused + "wrong password for " + who;
+        case AuthOutcome::Locked:
+            if (result.lockStarted) {
+                return std::string(what) + ": " + who + " locked for " +
+                       std::to_string(result.lockedSeconds) + " s after repeated wrong passwords";
+            }
+            return refused + who + " is locked for " + std::to_string(result.lockedSeconds) +
+                   " s more";
+        case AuthOutcome::Blocked:
+            return refused + who + " is blocked by the operator";
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "database.h"
 #include "password_hash.h"
@@ -21,6 +22,7 @@ struct AuthResult {
     AuthOutcome outcome = AuthOutcome::UnknownName;
     std::int64_t accountId = 0;
     std::int64_t lockedSeconds = 0;  // with Locked: how long the lock still lasts
+    bool lockStarted = false;        // with Locked: this wrong password began the lock
 };
 
 constexpr std::int64_t kFreeWrongPasswords = 4;
@@ -35,5 +37,10 @@ AuthResult Authenticate(Database& db, PasswordHasher& hasher, const std::string&
 
 // The Korean message for a failed check.
 std::string Authentication_Message(const AuthResult& result);
+
+// The service log's line for a failed check made by `what` ("login", a form's path): who was
+// refused from where and why, or how long the lock just begun lasts. Never the password.
+std::string Authentication_LogLine(const AuthResult& result, std::string_view what,
+                                   const std::string& name, const std::string& address);
 
 }  // namespace matgo

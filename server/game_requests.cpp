@@ -32,9 +32,6 @@ constexpr std::string_view kServiceFailure = "잠시후 다시 접속해 주시�
 constexpr std::int64_t kFailedLoginsPerWindow = 30;
 constexpr std::int64_t kFailedLoginWindowSeconds = 600;
 
-// At most this many refused requests are logged a minute; the rest are counted.
-constexpr std::int64_t kRefusedLinesPerMinute = 30;
-
 std::string errorText(std::string_view message) {
     return "ER|" + std::string(message) + "|";
 }
@@ -51,11 +48,12 @@ std::string sokReply(const AccountRow& a) {
 
 }  // namespace
 
-GameRequests::GameRequests(Database& db, PasswordHasher& hasher, const ServiceSettings& settings)
+GameRequests::GameRequests(Database& db, PasswordHasher& hasher, const ServiceSettings& settings,
+                           RefusalLog& refusals)
     : db_(db),
       hasher_(hasher),
       settings_(settings),
-      refusedLines_(kRefusedLinesPerMinute, 60),
+      refusals_(refusals),
       failedLogins_(kFailedLoginsPerWindow, kFailedLoginWindowSeconds) {}
 
 GameReply GameRequests::login(std::string_view body, const std::string& address) {
@@ -99,13 +97,7 @@ void GameRequests::log(const std::string& line) const {
 }
 
 void GameRequests::logRefused(const std::string& line) {
-    if (!refusedLines_.admit("", settings_.clock())) {
-        return;
-    }
-    if (const std::int64_t unlogged = refusedLines_.takeRefused(); unlogged > 0) {
-        log(std::to_string(unlogged) + " refused requests were not logged (too many)");
-    }
-    log(line);
+    refusals_.write(line);
 }
 
 std::string GameRequests::encoded(std::string_view text) const {
@@ -183,6 +175,7 @@ GameReply GameRequests::loginChecked(std::string_view body, const std::string& a
         });
     if (auth.outcome != AuthOutcome::Ok) {
         failedLogins_.record(from, now);
+        logRefused(Authentication_LogLine(auth, "login", login->name, address));
     }
     switch (auth.outcome) {
         case AuthOutcome::Ok:
@@ -193,8 +186,6 @@ GameReply GameRequests::loginChecked(std::string_view body, const std::string& a
             return {errorText(Authentication_Message(auth)) + "0", {}};
         case AuthOutcome::Locked:
         case AuthOutcome::Blocked:
-            logRefused("login refused: name " + LogText_Field(login->name) + ", " +
-                       Authentication_Message(auth));
             return {errorText(Authentication_Message(auth)) + "1", {}};
     }
     return {errorText(kServiceFailure) + "0", {}};

@@ -15,6 +15,7 @@
 #include "database.h"
 #include "password_hash.h"
 #include "rate_limit.h"
+#include "refusal_log.h"
 #include "service_settings.h"
 
 namespace matgo {
@@ -26,7 +27,8 @@ struct GameReply {
 
 class GameRequests {
   public:
-    GameRequests(Database& db, PasswordHasher& hasher, const ServiceSettings& settings);
+    GameRequests(Database& db, PasswordHasher& hasher, const ServiceSettings& settings,
+                 RefusalLog& refusals);
 
     // The address is the client's, for counting its wrong passwords.
     GameReply login(std::string_view body, const std::string& address);
@@ -46,7 +48,6 @@ class GameRequests {
     template <typename Handler>
     GameReply guarded(const char* request, std::string fallback, Handler&& handler);
     void log(const std::string& line) const;
-    // A refused request's line; anyone can send such requests, so only so many are logged.
     void logRefused(const std::string& line);
 
     std::string encoded(std::string_view text) const;
@@ -62,7 +63,7 @@ class GameRequests {
     Database& db_;
     PasswordHasher& hasher_;
     const ServiceSettings& settings_;
-    RateLimit refusedLines_;
+    RefusalLog& refusals_;
     RateLimit failedLogins_;
 };
 

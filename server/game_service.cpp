@@ -65,8 +65,9 @@ bool hasAmbiguousLength(const httplib::Request& request) {
 GameService::GameService(std::unique_ptr<Database> db, ServiceSettings settings)
     : db_(std::move(db)),
       settings_(withLog(std::move(settings))),
-      requests_(*db_, hasher_, settings_),
-      pages_{*db_, hasher_, settings_},
+      refusals_(settings_),
+      requests_(*db_, hasher_, settings_, refusals_),
+      pages_{*db_, hasher_, settings_, refusals_},
       signUps_(kSignUpsPerWindow, kSignUpWindowSeconds) {
     const int threads = std::max(1, settings_.threads);
     server_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
@@ -106,6 +107,7 @@ bool GameService::refuseEarly(const httplib::Request& request, httplib::Response
     } else if (request.method == "POST" && request.path == "/member/join" &&
                !signUps_.admit(RateLimit_AddressKey(request.remote_addr), settings_.clock())) {
         // Each sign-up costs a slow password hash: one address cannot keep the service busy.
+        refusals_.write("sign-up refused: too many from " + LogText_Field(request.remote_addr));
         Page_Send(response,
                   Html_Message("회원가입",
                                "같은 곳에서 가입 신청이 너무 많습니다. 잠시후 다시 가입해 주십시오",

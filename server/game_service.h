@@ -12,6 +12,7 @@
 #include "pages.h"
 #include "password_hash.h"
 #include "rate_limit.h"
+#include "refusal_log.h"
 #include "service_settings.h"
 
 namespace matgo {
@@ -42,6 +43,7 @@ class GameService {
     std::unique_ptr<Database> db_;
     ServiceSettings settings_;
     PasswordHasher hasher_;
+    RefusalLog refusals_;
     GameRequests requests_;
     PageContext pages_;
     RateLimit signUps_;

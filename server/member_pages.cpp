@@ -1,6 +1,7 @@
 #include "account_rules.h"
 #include "calendar.h"
 #include "html.h"
+#include "log_text.h"
 #include "money_text.h"
 #include "pages.h"
 #include "scoring/bcals/bcals.h"
@@ -65,6 +66,7 @@ void join(PageContext& context, const httplib::Request& request, httplib::Respon
     const std::string problem =
         joinProblem(account.name, password, Page_FormField(request, "password2"), account.sex);
     if (!problem.empty()) {
+        context.refusals.write("sign-up refused: " + LogText_Field(account.name) + ": " + problem);
         Page_Send(response, Html_Message("회원가입", problem, "join", kRoot), 400);
         return;
     }
@@ -80,6 +82,7 @@ void join(PageContext& context, const httplib::Request& request, httplib::Respon
         });
     };
     if (taken || !create()) {
+        context.refusals.write("sign-up refused: " + LogText_Field(account.name) + " is taken");
         Page_Send(response, Html_Message("회원가입", "이미 사용중인 게임명입니다", "join", kRoot),
                   409);
         return;

@@ -68,7 +68,12 @@ std::string Page_WithAccount(PageContext& context, const httplib::Request& reque
                          const auto account = Accounts_FindById(tx, context.db.dialect(), id, true);
                          message = action(tx, *account);
                      });
-    return auth.outcome == AuthOutcome::Ok ? message : Authentication_Message(auth);
+    if (auth.outcome != AuthOutcome::Ok) {
+        context.refusals.write(
+            Authentication_LogLine(auth, request.path, name, request.remote_addr));
+        return Authentication_Message(auth);
+    }
+    return message;
 }
 
 void Page_Send(httplib::Response& response, const std::string& html, int status) {

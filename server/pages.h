@@ -12,6 +12,7 @@
 #include "accounts.h"
 #include "database.h"
 #include "password_hash.h"
+#include "refusal_log.h"
 #include "service_settings.h"
 
 namespace matgo {
@@ -20,6 +21,7 @@ struct PageContext {
     Database& db;
     PasswordHasher& hasher;
     const ServiceSettings& settings;
+    RefusalLog& refusals;
 };
 
 void Pages_RegisterMember(httplib::Server& server, PageContext& context);

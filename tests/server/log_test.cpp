@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "support/account_probe.h"
 #include "support/service_test.h"
 
 namespace matgo::test {
@@ -59,6 +60,35 @@ TEST_P(LogTest, RefusedReportsLogOneEscapedLineEachUpToALimit) {
     EXPECT_THAT(log_->taken(),
                 ::testing::ElementsAre(HasSubstr("170 refused requests were not logged"),
                                        HasSubstr(R"("someone")")));
+}
+
+TEST_P(LogTest, EveryRefusedSignInAndEveryLockIsLoggedWithoutThePassword) {
+    service().addUser("player", "right-password");
+    GameClient game(service());
+    for (int i = 0; i < 5; ++i) {
+        game.login("player", "secret-guess");
+    }
+    game.login("player", "right-password");
+    game.login("nobody", "secret-guess");
+    service().client()->Post("/member/topup",
+                             httplib::Params{{"name", "player"}, {"password", "secret-guess"}});
+    SignUp(service(), "player");
+
+    const std::vector<std::string> lines = log_->taken();
+    const std::string who = R"("player" from "127.0.0.1")";
+    EXPECT_THAT(
+        lines,
+        ::testing::ElementsAre(
+            "login refused: wrong password for " + who, "login refused: wrong password for " + who,
+            "login refused: wrong password for " + who, "login refused: wrong password for " + who,
+            "login: " + who + " locked for 60 s after repeated wrong passwords",
+            "login refused: " + who + " is locked for 60 s more",
+            R"(login refused: unknown name "nobody" from "127.0.0.1")",
+            "/member/topup refused: " + who + " is locked for 60 s more",
+            R"(sign-up refused: "player" is taken)"));
+    for (const std::string& line : lines) {
+        EXPECT_THAT(line, AllOf(Not(HasSubstr("secret-guess")), Not(HasSubstr("right-password"))));
+    }
 }
 
 MATGO_ON_BOTH_BACKENDS(LogTest);
