@@ -16,6 +16,7 @@ const std::set<std::string> kValueOptions = {
     "--operator-contact",
     "--balance",
     "--min-seconds-per-hand",
+    "--trusted-proxy",
 };
 const std::set<std::string> kSwitches = {"--password-stdin", "--premium", "--contest", "--stdin",
                                          "--help"};

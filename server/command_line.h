@@ -27,7 +27,7 @@ inline constexpr const char* kUsage =
     "usage:\n"
     "  matgo-server serve --listen HOST:PORT --db DB [--shift-key K] [--public-url URL]\n"
     "               [--client-build N] [--threads N] [--operator-contact TEXT]\n"
-    "               [--min-seconds-per-hand N]\n"
+    "               [--min-seconds-per-hand N] [--trusted-proxy ADDRESS[,ADDRESS...]]\n"
     "  matgo-server --db DB user add NAME --password-stdin [--sex M|F] [--character N]\n"
     "               [--balance N] [--premium] [--contest]\n"
     "  matgo-server --db DB user list\n"

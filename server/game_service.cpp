@@ -105,9 +105,11 @@ bool GameService::refuseEarly(const httplib::Request& request, httplib::Response
         Page_Send(response, Html_Message("벨모라맞고", "요청을 처리할 수 없습니다", root, root),
                   400);
     } else if (request.method == "POST" && request.path == "/member/join" &&
-               !signUps_.admit(RateLimit_AddressKey(request.remote_addr), settings_.clock())) {
+               !signUps_.admit(RateLimit_AddressKey(Page_ClientAddress(pages_, request)),
+                               settings_.clock())) {
         // Each sign-up costs a slow password hash: one address cannot keep the service busy.
-        refusals_.write("sign-up refused: too many from " + LogText_Field(request.remote_addr));
+        refusals_.write("sign-up refused: too many from " +
+                        LogText_Field(Page_ClientAddress(pages_, request)));
         Page_Send(response,
                   Html_Message("회원가입",
                                "같은 곳에서 가입 신청이 너무 많습니다. 잠시후 다시 가입해 주십시오",
@@ -131,10 +133,10 @@ void GameService::configureListenSocket() {
 
 void GameService::registerGameRequests() {
     const bool secure = settings_.publicUrl.starts_with("https://");
-    server_.Post("/home/sub/chk4.asp",
-                 [this, secure](const httplib::Request& q, httplib::Response& r) {
-                     sendGameReply(r, requests_.login(q.body, q.remote_addr), secure);
-                 });
+    server_.Post(
+        "/home/sub/chk4.asp", [this, secure](const httplib::Request& q, httplib::Response& r) {
+            sendGameReply(r, requests_.login(q.body, Page_ClientAddress(pages_, q)), secure);
+        });
     server_.Post("/home/sub/svp2.asp",
                  [this, secure](const httplib::Request& q, httplib::Response& r) {
                      sendGameReply(r, requests_.result(q.body, sessionToken(q)), secure);

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "admin_commands.h"
+#include "client_address.h"
 #include "command_line.h"
 #include "game_service.h"
 #include "listen_address.h"
@@ -76,6 +77,14 @@ std::optional<ServiceSettings> serviceSettings(const CommandLine& line, LineLog&
     settings.publicUrl = line.option("--public-url").value_or("");
     if (!settings.publicUrl.empty() && !settings.publicUrl.ends_with('/')) {
         settings.publicUrl += '/';
+    }
+    if (const auto proxies = line.option("--trusted-proxy")) {
+        const auto addresses = ClientAddress_ParseList(*proxies);
+        if (!addresses) {
+            std::cerr << "--trusted-proxy takes IP addresses separated by commas\n";
+            return std::nullopt;
+        }
+        settings.trustedProxies = *addresses;
     }
     settings.log = [&log](const std::string& text) { log.write(text); };
     return settings;

@@ -1,6 +1,7 @@
 #include <charconv>
 
 #include "authentication.h"
+#include "client_address.h"
 #include "html.h"
 #include "online/utf8_text.h"
 #include "pages.h"
@@ -54,6 +55,23 @@ std::string Page_MonthText(std::string_view month) {
     return std::to_string(year) + "년 " + std::to_string(number) + "월";
 }
 
+std::string Page_ClientAddress(const PageContext& context, const httplib::Request& request) {
+    return ClientAddress_Of(request.remote_addr, request.get_header_value("X-Forwarded-For"),
+                            context.settings.trustedProxies);
+}
+
+AuthResult Page_Authenticate(PageContext& context, const httplib::Request& request,
+                             const std::string& name, const std::string& password,
+                             const AuthSuccess& onSuccess) {
+    const std::string address = Page_ClientAddress(context, request);
+    const AuthResult auth = Authenticate(context.db, context.hasher, name, password, address,
+                                         context.settings.clock(), onSuccess);
+    if (auth.outcome != AuthOutcome::Ok) {
+        context.refusals.write(Authentication_LogLine(auth, request.path, name, address));
+    }
+    return auth;
+}
+
 std::string Page_WithAccount(PageContext& context, const httplib::Request& request,
                              const AccountAction& action) {
     const std::string name = Page_FormField(request, "name");
@@ -62,15 +80,12 @@ std::string Page_WithAccount(PageContext& context, const httplib::Request& reque
         return "게임명과 비밀번호를 입력해 주십시오";
     }
     std::string message;
-    const AuthResult auth =
-        Authenticate(context.db, context.hasher, name, password, request.remote_addr,
-                     context.settings.clock(), [&](SqlTransaction& tx, std::int64_t id) {
-                         const auto account = Accounts_FindById(tx, context.db.dialect(), id, true);
-                         message = action(tx, *account);
-                     });
+    const AuthResult auth = Page_Authenticate(
+        context, request, name, password, [&](SqlTransaction& tx, std::int64_t id) {
+            const auto account = Accounts_FindById(tx, context.db.dialect(), id, true);
+            message = action(tx, *account);
+        });
     if (auth.outcome != AuthOutcome::Ok) {
-        context.refusals.write(
-            Authentication_LogLine(auth, request.path, name, request.remote_addr));
         return Authentication_Message(auth);
     }
     return message;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "accounts.h"
+#include "authentication.h"
 #include "database.h"
 #include "password_hash.h"
 #include "refusal_log.h"
@@ -38,6 +39,15 @@ void Pages_RegisterAssets(httplib::Server& server);
 // UTF-8. Fields in the address are never read: a password there would end up in logs and the
 // browser's history.
 std::string Page_FormField(const httplib::Request& request, const std::string& key);
+
+// The address the request comes from, through the trusted proxies.
+std::string Page_ClientAddress(const PageContext& context, const httplib::Request& request);
+
+// Checks the form's name and password like Page_WithAccount, logging a refusal, and runs onSuccess
+// in the transaction that records the successful check.
+AuthResult Page_Authenticate(PageContext& context, const httplib::Request& request,
+                             const std::string& name, const std::string& password,
+                             const AuthSuccess& onSuccess);
 
 // The name and password inputs of a form that acts on an account.
 std::string Page_CredentialInputs();

@@ -111,8 +111,8 @@ void showPlayer(PageContext& context, const httplib::Request& request,
     const std::int64_t now = context.settings.clock();
     const std::string month = Calendar_Month(now);
     PlayerView view;
-    const AuthResult auth = Authenticate(
-        context.db, context.hasher, name, password, request.remote_addr, now,
+    const AuthResult auth = Page_Authenticate(
+        context, request, name, password,
         [&](SqlTransaction& tx, std::int64_t id) { view = readPlayer(context, tx, id, month); });
     if (auth.outcome != AuthOutcome::Ok) {
         Page_Send(response, Html_Message("내 정보", Authentication_Message(auth), "me", kRoot),

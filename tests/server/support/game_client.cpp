@@ -7,6 +7,10 @@ namespace matgo::test {
 GameClient::GameClient(const RunningService& service)
     : client_(service.client()), shiftKey_(service.settings().shiftKey) {}
 
+GameClient::GameClient(const RunningService& service, int port)
+    : client_(std::make_unique<httplib::Client>("127.0.0.1", port)),
+      shiftKey_(service.settings().shiftKey) {}
+
 std::string GameClient::postBody(const std::string& path, const std::string& body) {
     httplib::Headers headers;
     if (!cookie_.empty()) {

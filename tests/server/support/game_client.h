@@ -17,6 +17,8 @@ inline constexpr const char* kItemUsePath = "/home/sub/itemuse.asp";
 class GameClient {
   public:
     explicit GameClient(const RunningService& service);
+    // Through another port of this machine: a proxy in front of the service.
+    GameClient(const RunningService& service, int port);
 
     // The reply as received; status() is its HTTP status, 0 when nothing came back (the reply
     // then says why).
