@@ -43,6 +43,8 @@ class GameService {
     ServiceSettings settings_;
     PasswordHasher hasher_;
     GameRequests requests_;
+    RankingBoard ranking_;
+    CaptureDesk captures_;
     PageContext pages_;
     RateLimit signUps_;
     httplib::Server server_;

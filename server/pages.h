@@ -10,8 +10,10 @@
 #include <string>
 
 #include "accounts.h"
+#include "capture_store.h"
 #include "database.h"
 #include "password_hash.h"
+#include "ranking_board.h"
 #include "service_settings.h"
 
 namespace matgo {
@@ -20,6 +22,8 @@ struct PageContext {
     Database& db;
     PasswordHasher& hasher;
     const ServiceSettings& settings;
+    RankingBoard& ranking;
+    CaptureDesk& captures;
 };
 
 void Pages_RegisterMember(httplib::Server& server, PageContext& context);
