@@ -12,7 +12,8 @@ namespace matgo::bench {
 
 namespace {
 
-constexpr std::int64_t kRowsPerStatement = 1000;
+// Small enough that binding the values by name (one search of the names each) stays cheap.
+constexpr std::int64_t kRowsPerStatement = 25;
 
 // "INSERT ... VALUES ($1, ..., $n), (...)" for `rows` rows of `columns` values.
 std::string bulkInsert(const std::string& head, std::int64_t rows, int columns) {
