@@ -55,7 +55,7 @@ std::string Ranking_Key(std::string_view moneyWon, std::int64_t wins, std::strin
 
 std::vector<RankEntry> Ranking_Page(SqlTransaction& tx, const std::string& month,
                                     std::int64_t offset, std::int64_t count) {
-    // The page is picked from the index alone; only its own rows are joined to their names.
+    // The page is found along the index; only its own rows are read whole and joined to names.
     const std::vector<SqlRow> rows = tx.run(
         "SELECT a.name, m.wins, m.losses, m.draws, m.money_won FROM (SELECT account_id, wins, "
         "losses, draws, money_won, rank_key FROM monthly_stats WHERE month = $1 "
