@@ -1,5 +1,3 @@
-#include <sodium.h>
-
 #include <charconv>
 
 #include "html.h"
@@ -9,38 +7,7 @@ namespace matgo {
 
 namespace {
 
-constexpr std::size_t kMaxCaptureBytes = 2 * 1024 * 1024;
 constexpr int kGallerySize = 24;
-
-bool isJpeg(const std::string& bytes) {
-    return bytes.size() >= 4 && bytes.size() <= kMaxCaptureBytes &&
-           static_cast<unsigned char>(bytes[0]) == 0xFF &&
-           static_cast<unsigned char>(bytes[1]) == 0xD8 &&
-           static_cast<unsigned char>(bytes[2]) == 0xFF &&
-           static_cast<unsigned char>(bytes[bytes.size() - 2]) == 0xFF &&
-           static_cast<unsigned char>(bytes[bytes.size() - 1]) == 0xD9;
-}
-
-std::string toBase64(const std::string& bytes) {
-    const int variant = sodium_base64_VARIANT_ORIGINAL;
-    std::string text(sodium_base64_ENCODED_LEN(bytes.size(), variant), '\0');
-    sodium_bin2base64(text.data(), text.size(),
-                      reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), variant);
-    text.pop_back();
-    return text;
-}
-
-std::optional<std::string> fromBase64(const std::string& text) {
-    std::string bytes(text.size() / 4 * 3 + 3, '\0');
-    std::size_t length = 0;
-    if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(),
-                          text.size(), nullptr, &length, nullptr,
-                          sodium_base64_VARIANT_ORIGINAL) != 0) {
-        return std::nullopt;
-    }
-    bytes.resize(length);
-    return bytes;
-}
 
 std::string galleryPage(PageContext& context) {
     const auto rows = Database_Transact(context.db, TxMode::Read, [&](SqlTransaction& tx) {
@@ -62,8 +29,10 @@ std::string galleryPage(PageContext& context) {
     }
     return Html_Page("캡쳐 갤러리",
                      "<section class=\"card\"><h1>캡쳐 갤러리</h1>\n"
-                     "<p class=\"note\">게임에서 찍은 캡쳐를 올려 자랑하십시오.</p>\n"
-                     "<form method=\"post\" enctype=\"multipart/form-data\">\n" +
+                     "<p class=\"note\">게임에서 찍은 캡쳐를 올려 자랑하십시오. " +
+                         Captures_KeptNote() +
+                         "</p>\n"
+                         "<form method=\"post\" enctype=\"multipart/form-data\">\n" +
                          Page_CredentialInputs() +
                          "<div class=\"field\"><label for=\"capture\">캡쳐 파일 (JPEG, 2MB "
                          "이하)</label><input id=\"capture\" type=\"file\" name=\"capture\" "
@@ -73,36 +42,52 @@ std::string galleryPage(PageContext& context) {
                      "./");
 }
 
+void refuse(httplib::Response& response, const CaptureRefusal& refusal) {
+    Page_Send(response, Html_Message("캡쳐 올리기", refusal.message, "capture", "./"),
+              refusal.status);
+}
+
+// The picture is checked before the password's slow check, and encoded again only for a
+// signed-in player within his upload rate.
 void upload(PageContext& context, const httplib::Request& request, httplib::Response& response) {
     const std::string bytes =
         request.has_file("capture") ? request.get_file_value("capture").content : std::string();
-    if (!isJpeg(bytes)) {
-        Page_Send(
-            response,
-            Html_Message("캡쳐 올리기", "2MB 이하의 JPEG 파일만 올릴 수 있습니다", "capture", "./"),
-            400);
+    if (const auto refused = context.captures.inspect(bytes)) {
+        refuse(response, *refused);
         return;
     }
-    const std::int64_t now = context.settings.clock();
+    std::int64_t accountId = 0;
+    std::optional<CaptureRefusal> refused;
     const std::string message =
-        Page_WithAccount(context, request, [&](SqlTransaction& tx, const AccountRow& account) {
-            tx.run(
-                "INSERT INTO captures (account_id, uploaded_at, jpeg_base64) VALUES ($1, $2, $3)",
-                {account.id, now, toBase64(bytes)});
-            return std::string("캡쳐를 올렸습니다");
+        Page_WithAccount(context, request, [&](SqlTransaction&, const AccountRow& account) {
+            accountId = account.id;
+            refused = context.captures.admit(account.id);
+            return std::string();
         });
-    Page_Send(response, Html_Message("캡쳐 올리기", message, "capture", "./"));
+    if (accountId == 0) {
+        Page_Send(response, Html_Message("캡쳐 올리기", message, "capture", "./"));
+        return;
+    }
+    if (refused) {
+        refuse(response, *refused);
+        return;
+    }
+    const auto stored = context.captures.store(accountId, bytes);
+    if (const auto* refusal = std::get_if<CaptureRefusal>(&stored)) {
+        refuse(response, *refusal);
+        return;
+    }
+    Page_Send(response,
+              Html_Message("캡쳐 올리기", Captures_StoredMessage(std::get<CaptureStored>(stored)),
+                           "capture", "./"));
 }
 
 void image(PageContext& context, const httplib::Request& request, httplib::Response& response) {
     std::int64_t id = 0;
     const std::string text = request.matches[1];
     std::from_chars(text.data(), text.data() + text.size(), id);
-    const auto rows = Database_Transact(context.db, TxMode::Read, [&](SqlTransaction& tx) {
-        return tx.run("SELECT jpeg_base64 FROM captures WHERE id = $1", {id});
-    });
-    const std::optional<std::string> bytes =
-        rows.empty() ? std::nullopt : fromBase64(Sql_Text(rows.front(), 0));
+    const std::optional<std::string> bytes = Database_Transact(
+        context.db, TxMode::Read, [&](SqlTransaction& tx) { return Captures_Jpeg(tx, id); });
     if (!bytes) {
         response.status = 404;
         return;

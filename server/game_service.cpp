@@ -67,7 +67,9 @@ GameService::GameService(std::unique_ptr<Database> db, ServiceSettings settings)
       settings_(withLog(std::move(settings))),
       refusals_(settings_),
       requests_(*db_, hasher_, settings_, refusals_),
-      pages_{*db_, hasher_, settings_, refusals_},
+      ranking_(*db_, settings_.clock),
+      captures_(*db_, settings_.clock),
+      pages_{*db_, hasher_, settings_, refusals_, ranking_, captures_},
       signUps_(kSignUpsPerWindow, kSignUpWindowSeconds) {
     const int threads = std::max(1, settings_.threads);
     server_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };

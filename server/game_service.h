@@ -45,6 +45,8 @@ class GameService {
     PasswordHasher hasher_;
     RefusalLog refusals_;
     GameRequests requests_;
+    RankingBoard ranking_;
+    CaptureDesk captures_;
     PageContext pages_;
     RateLimit signUps_;
     httplib::Server server_;

@@ -11,8 +11,10 @@
 
 #include "accounts.h"
 #include "authentication.h"
+#include "capture_store.h"
 #include "database.h"
 #include "password_hash.h"
+#include "ranking_board.h"
 #include "refusal_log.h"
 #include "service_settings.h"
 
@@ -23,6 +25,8 @@ struct PageContext {
     PasswordHasher& hasher;
     const ServiceSettings& settings;
     RefusalLog& refusals;
+    RankingBoard& ranking;
+    CaptureDesk& captures;
 };
 
 void Pages_RegisterMember(httplib::Server& server, PageContext& context);

@@ -13,8 +13,8 @@ namespace matgo {
 
 namespace {
 
-constexpr std::size_t kRankingPanelRows = 15;
-constexpr std::size_t kResultPanelRows = 5;
+constexpr std::int64_t kRankingPanelRows = 15;
+constexpr std::int64_t kResultPanelRows = 5;
 
 struct Redirect {
     std::string_view number;
@@ -78,11 +78,9 @@ std::string recordText(const RankEntry& e) {
 }
 
 // The rows of a panel: rank, name and money won, in as little width as the panel has.
-std::string panelRows(const std::vector<RankEntry>& entries, std::size_t limit,
-                      const std::string& name) {
+std::string panelRows(const std::vector<RankEntry>& entries, const std::string& name) {
     std::string rows;
-    for (std::size_t i = 0; i < entries.size() && i < limit; ++i) {
-        const RankEntry& e = entries[i];
+    for (const RankEntry& e : entries) {
         rows += std::string(e.name == name ? "<tr class=\"me\">" : "<tr>") + "<td>" +
                 std::to_string(e.rank) + "</td><td>" + Html_Escape(e.name) +
                 "</td><td class=\"n\">" + Html_Escape(Money_UnitText(e.moneyWon)) + "</td></tr>\n";
@@ -90,23 +88,15 @@ std::string panelRows(const std::vector<RankEntry>& entries, std::size_t limit,
     return rows;
 }
 
-std::vector<RankEntry> monthRanking(PageContext& context, const std::string& month) {
-    return Database_Transact(context.db, TxMode::Read,
-                             [&](SqlTransaction& tx) { return Ranking_Month(tx, month); });
-}
-
 std::string rankingPanel(PageContext& context, const std::string& name) {
     const std::string month = Calendar_Month(context.settings.clock());
-    const std::vector<RankEntry> entries = monthRanking(context, month);
-    const std::string rows = panelRows(entries, kRankingPanelRows, name);
+    const RankingPage top = context.ranking.page(month, 0, kRankingPanelRows);
+    const std::string rows = panelRows(top.entries, name);
     std::string body = "<p class=\"title\">" + Page_MonthText(month) + " 순위</p>\n";
     body += rows.empty() ? "<p>아직 기록이 없습니다</p>\n" : "<table>\n" + rows + "</table>\n";
-    for (const RankEntry& e : entries) {
-        if (!name.empty() && e.name == name) {
-            body += "<p class=\"me\">" + Html_Escape(name) + "님 " + std::to_string(e.rank) +
-                    "위 " + recordText(e) + "<br>" + Html_Escape(Money_UnitText(e.moneyWon)) +
-                    "</p>\n";
-        }
+    if (const auto e = name.empty() ? std::nullopt : context.ranking.own(month, name)) {
+        body += "<p class=\"me\">" + Html_Escape(name) + "님 " + std::to_string(e->rank) + "위 " +
+                recordText(*e) + "<br>" + Html_Escape(Money_UnitText(e->moneyWon)) + "</p>\n";
     }
     body +=
         "<p><a href=\"../ranking?name=" + Html_Escape(httplib::detail::encode_query_param(name)) +
@@ -114,12 +104,12 @@ std::string rankingPanel(PageContext& context, const std::string& name) {
     return Html_Panel("순위", body);
 }
 
-// The month's best: only those who came out ahead this month.
+// The month's best: only those who came out ahead this month, who lead the ranking.
 std::string resultPanel(PageContext& context) {
     const std::string month = Calendar_Month(context.settings.clock());
-    std::vector<RankEntry> winners = monthRanking(context, month);
+    std::vector<RankEntry> winners = context.ranking.page(month, 0, kResultPanelRows).entries;
     std::erase_if(winners, [](const RankEntry& e) { return Money_Compare(e.moneyWon, "0") <= 0; });
-    const std::string rows = panelRows(winners, kResultPanelRows, {});
+    const std::string rows = panelRows(winners, {});
     return Html_Panel("이달의 고수",
                       "<p class=\"title\">이달의 고수</p>\n" +
                           (rows.empty() ? std::string("<p>이번 달에는 아직 점수를 딴 회원이 "

@@ -26,11 +26,7 @@ PlayerView readPlayer(PageContext& context, SqlTransaction& tx, std::int64_t id,
     view.account = *Accounts_FindById(tx, context.db.dialect(), id, false);
     view.items = Accounts_ItemCounts(tx, id);
     view.contest = Accounts_ContestEntered(tx, id, month);
-    for (const RankEntry& e : Ranking_Month(tx, month)) {
-        if (e.name == view.account.name) {
-            view.month = e;
-        }
-    }
+    view.month = Ranking_Own(tx, month, view.account.name);
     return view;
 }
 

@@ -2,6 +2,7 @@
 
 #include "calendar.h"
 #include "money_text.h"
+#include "ranking.h"
 #include "scoring/bcals/bcals.h"
 
 namespace matgo {
@@ -28,21 +29,23 @@ void countOutcome(AccountRow& account, const ResultPayload& r) {
     account.missionWins += r.missionMet ? 1 : 0;
 }
 
-void bookMonth(SqlTransaction& tx, std::int64_t accountId, const ResultPayload& r,
+// The month's figures and the rank key that places them in the month's ranking change together.
+void bookMonth(SqlTransaction& tx, const AccountRow& account, const ResultPayload& r,
                std::int64_t now) {
     const std::string month = Calendar_Month(now);
     tx.run("INSERT INTO monthly_stats (account_id, month) VALUES ($1, $2) ON CONFLICT DO NOTHING",
-           {accountId, month});
+           {account.id, month});
     const std::vector<SqlRow> rows =
-        tx.run("SELECT money_won FROM monthly_stats WHERE account_id = $1 AND month = $2",
-               {accountId, month});
+        tx.run("SELECT money_won, wins FROM monthly_stats WHERE account_id = $1 AND month = $2",
+               {account.id, month});
     const std::string moneyWon = BCals_Add(Sql_Text(rows.at(0), 0), r.amount);
+    const std::int64_t wins = Sql_Int(rows.at(0), 1) + (r.outcome == 'W' ? 1 : 0);
     tx.run(
-        "UPDATE monthly_stats SET wins = wins + $3, losses = losses + $4, draws = draws + $5, "
-        "mission_wins = mission_wins + $6, money_won = $7 "
+        "UPDATE monthly_stats SET wins = $3, losses = losses + $4, draws = draws + $5, "
+        "mission_wins = mission_wins + $6, money_won = $7, rank_key = $8 "
         "WHERE account_id = $1 AND month = $2",
-        {accountId, month, std::int64_t{r.outcome == 'W'}, std::int64_t{r.outcome == 'L'},
-         std::int64_t{r.outcome == 'D'}, std::int64_t{r.missionMet}, moneyWon});
+        {account.id, month, wins, std::int64_t{r.outcome == 'L'}, std::int64_t{r.outcome == 'D'},
+         std::int64_t{r.missionMet}, moneyWon, Ranking_Key(moneyWon, wins, account.name)});
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ std::variant<AccountRow, ResultRefused> Results_Book(SqlTransaction& tx, const A
         "mission_wins = $6 WHERE id = $1",
         {account.id, account.balance, account.wins, account.losses, account.draws,
          account.missionWins});
-    bookMonth(tx, account.id, result, now);
+    bookMonth(tx, account, result, now);
     tx.run(
         "INSERT INTO results (account_id, reported_at, outcome, amount, mission, balance_after) "
         "VALUES ($1, $2, $3, $4, $5, $6)",

@@ -4,16 +4,18 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "capture_store.h"
 #include "log_text.h"
 #include "name_key.h"
+#include "ranking.h"
 
 namespace matgo {
 
 namespace {
 
-// "{id}" stands for the dialect's generated key column.
 constexpr std::string_view kVersion1[] = {
     R"(CREATE TABLE accounts (
         id {id},
@@ -127,6 +129,22 @@ constexpr std::string_view kVersion4[] = {
         PRIMARY KEY (account_id, address)))",
 };
 
+// An account keeps only its most recent captures, found by this index; captures stored before
+// uploads were encoded again are encoded again here, and dropped when they cannot be read.
+constexpr std::string_view kVersion5[] = {
+    "CREATE INDEX captures_by_account ON captures (account_id, id)",
+};
+
+// The rank key places each user's month in the ranking (ranking.h); the index hands the ranking
+// out in order, and covers the lookups by month that the index on month alone served.
+constexpr std::string_view kVersion6[] = {
+    "ALTER TABLE monthly_stats ADD COLUMN rank_key TEXT {bytewise} NOT NULL DEFAULT ''",
+};
+constexpr std::string_view kVersion6Index[] = {
+    "CREATE INDEX monthly_stats_rank ON monthly_stats (month, rank_key)",
+    "DROP INDEX monthly_stats_month",
+};
+
 struct Migration {
     std::span<const std::string_view> statements;
     void (*fill)(SqlTransaction&) = nullptr;
@@ -138,15 +156,24 @@ const Migration kMigrations[] = {
     {kVersion2},
     {kVersion3, fillNameKeys, kVersion3Index},
     {kVersion4},
+    {kVersion5, Captures_ReencodeStored},
+    {kVersion6, Ranking_FillKeys, kVersion6Index},
 };
 
+// "{id}" stands for the dialect's generated key column, "{bytewise}" for the collation that
+// orders text by its bytes (SQLite's own).
 std::string forDialect(std::string_view statement, SqlDialect dialect) {
-    const std::string_view id = dialect == SqlDialect::Postgres
-                                    ? "BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY"
-                                    : "INTEGER PRIMARY KEY";
+    const bool postgres = dialect == SqlDialect::Postgres;
+    const std::pair<std::string_view, std::string_view> words[] = {
+        {"{id}",
+         postgres ? "BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY" : "INTEGER PRIMARY KEY"},
+        {"{bytewise}", postgres ? "COLLATE \"C\"" : ""},
+    };
     std::string sql(statement);
-    for (std::size_t at = sql.find("{id}"); at != std::string::npos; at = sql.find("{id}")) {
-        sql.replace(at, 4, id);
+    for (const auto& [word, meaning] : words) {
+        for (std::size_t at = sql.find(word); at != std::string::npos; at = sql.find(word)) {
+            sql.replace(at, word.size(), meaning);
+        }
     }
     return sql;
 }

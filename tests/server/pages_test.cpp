@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/account_probe.h"
+#include "support/jpeg_sample.h"
 #include "support/service_test.h"
 
 namespace matgo::test {
@@ -122,7 +123,7 @@ TEST_P(PagesTest, TheContestEntryShowsAtTheNextLogin) {
 
 TEST_P(PagesTest, CapturesAreJpegOnlyAndShownInTheGallery) {
     service().addUser("player", "password");
-    const std::string jpeg = std::string("\xFF\xD8\xFF\xE0", 4) + "picture" + "\xFF\xD9";
+    const std::string jpeg = Jpeg_Sample(200, 120);
     const auto upload = [&](const std::string& password, const std::string& bytes) {
         const httplib::MultipartFormDataItems items = {
             {"name", "player", "", ""},
@@ -141,7 +142,7 @@ TEST_P(PagesTest, CapturesAreJpegOnlyAndShownInTheGallery) {
     const std::string image = gallery.substr(at, gallery.find('"', at) - at);
     const httplib::Result served = service().client()->Get("/" + image);
     ASSERT_TRUE(served);
-    EXPECT_EQ(served->body, jpeg);
+    EXPECT_EQ(Jpeg_DecodedSize(served->body), std::pair(200, 120));
     EXPECT_EQ(served->get_header_value("Content-Type"), "image/jpeg");
     EXPECT_EQ(service().client()->Get("/capture/999.jpg")->status, 404);
 }

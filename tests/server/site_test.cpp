@@ -11,6 +11,7 @@
 #include "calendar.h"
 #include "html.h"
 #include "pages.h"
+#include "ranking.h"
 #include "support/account_probe.h"
 #include "support/service_test.h"
 
@@ -73,6 +74,7 @@ class SiteTest : public ServiceTest {
                 "SELECT id, $2, $3, $4, 0, $5 FROM accounts WHERE name = $1",
                 {name, Calendar_Month(service().now()), std::int64_t{wins}, std::int64_t{losses},
                  won});
+            Ranking_FillKeys(tx);
         });
     }
 
@@ -221,7 +223,9 @@ TEST_P(SiteTest, TheMonthsBestShowsWinnersOnlyAndTheContestSaysWhoIsRanked) {
     EXPECT_THAT(page("/contest"), HasSubstr("신청과 관계없이 이번 달에 게임을 한 모든 회원"));
     service().db().transact(TxMode::Write, [](SqlTransaction& tx) {
         tx.run("UPDATE monthly_stats SET money_won = '-1'");
+        Ranking_FillKeys(tx);
     });
+    service().advanceClock(kRankingKeepSeconds);
     EXPECT_THAT(page("/ad/result2.asp?sflag="), HasSubstr("아직 점수를 딴 회원이 없습니다"));
 }
 
