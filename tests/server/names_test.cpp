@@ -72,6 +72,10 @@ class OlderStore {
         }
         Database_Open(spec_, 1);
         withoutMigration([&](SqlTransaction& tx) {
+            tx.run("DROP INDEX monthly_stats_rank");
+            tx.run("ALTER TABLE monthly_stats DROP COLUMN rank_key");
+            tx.run("CREATE INDEX monthly_stats_month ON monthly_stats (month)");
+            tx.run("DROP INDEX captures_by_account");
             tx.run("DROP INDEX accounts_by_name_key");
             tx.run("ALTER TABLE accounts DROP COLUMN name_key");
             tx.run("DROP TABLE login_failures");
