@@ -10,7 +10,7 @@ build=${1:-build}
 seconds=${2:-5}
 shift $(($# < 2 ? $# : 2))
 [[ ${1:-} == -- ]] && shift
-bench="$build/server/matgo-server-bench"
+bench="$build/server/bench/matgo-server-bench"
 pgbin=/usr/lib/postgresql/15/bin
 
 if [[ ! -x $bench ]]; then

@@ -35,6 +35,9 @@ constexpr std::int64_t kFailedLoginWindowSeconds = 600;
 // Result reports committed together at most: a batch holds the store's write lock (SQLite) or
 // its accounts' rows (PostgreSQL) until it commits, so it stays short.
 constexpr std::size_t kMaxReportsPerCommit = 128;
+// SQLite lets one transaction write at a time: one committer. PostgreSQL writes in parallel, and
+// each statement is a round trip to the server, so several committers keep it busy.
+constexpr int kPostgresCommitters = 8;
 
 // At most this many refused requests are logged a minute; the rest are counted.
 constexpr std::int64_t kRefusedLinesPerMinute = 30;
@@ -61,7 +64,8 @@ GameRequests::GameRequests(Database& db, PasswordHasher& hasher, const ServiceSe
       settings_(settings),
       refusedLines_(kRefusedLinesPerMinute, 60),
       failedLogins_(kFailedLoginsPerWindow, kFailedLoginWindowSeconds),
-      results_(db, kMaxReportsPerCommit) {}
+      results_(db, db.dialect() == SqlDialect::Postgres ? kPostgresCommitters : 1,
+               kMaxReportsPerCommit) {}
 
 GameReply GameRequests::login(std::string_view body, const std::string& address) {
     return guarded("login", errorText(kServiceFailure) + "0",
@@ -214,8 +218,8 @@ GameReply GameRequests::resultChecked(std::string_view body,
         return {encoded(errorText(kBadRequest)), {}};
     }
     const std::int64_t now = settings_.clock();
-    const std::string reply =
-        results_.book([&](SqlTransaction& tx) { return bookResult(tx, *report, token, now); });
+    const std::string reply = results_.book(
+        report->name, [&](SqlTransaction& tx) { return bookResult(tx, *report, token, now); });
     if (reply.starts_with("ER")) {
         logRefused("result refused: name " + LogText_Field(report->name) + ", " + reply);
     }

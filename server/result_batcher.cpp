@@ -1,5 +1,6 @@
 #include "result_batcher.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <variant>
 
@@ -11,45 +12,56 @@ using Outcome = std::variant<std::string, std::exception_ptr>;
 
 }  // namespace
 
-ResultBatcher::ResultBatcher(Database& db, std::size_t maxBatch)
-    : db_(db), maxBatch_(maxBatch > 0 ? maxBatch : 1), committer_([this] { commitLoop(); }) {}
-
-ResultBatcher::~ResultBatcher() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
+ResultBatcher::ResultBatcher(Database& db, int committers, std::size_t maxBatch)
+    : db_(db), maxBatch_(std::max<std::size_t>(maxBatch, 1)) {
+    for (int i = 0; i < std::max(committers, 1); ++i) {
+        lanes_.push_back(std::make_unique<Lane>());
+        Lane& lane = *lanes_.back();
+        lane.committer = std::thread([this, &lane] { commitLoop(lane); });
     }
-    queued_.notify_all();
-    committer_.join();
 }
 
-std::string ResultBatcher::book(Booking booking) {
+ResultBatcher::~ResultBatcher() {
+    for (const auto& lane : lanes_) {
+        {
+            std::lock_guard lock(lane->mutex);
+            lane->stopping = true;
+        }
+        lane->queued.notify_all();
+    }
+    for (const auto& lane : lanes_) {
+        lane->committer.join();
+    }
+}
+
+std::string ResultBatcher::book(std::string_view key, Booking booking) {
+    Lane& lane = *lanes_[std::hash<std::string_view>{}(key) % lanes_.size()];
     std::future<std::string> reply;
     {
-        std::lock_guard lock(mutex_);
-        if (stopping_) {
+        std::lock_guard lock(lane.mutex);
+        if (lane.stopping) {
             throw std::runtime_error("the service is stopping");
         }
-        queue_.push_back(Job{std::move(booking), {}});
-        reply = queue_.back().reply.get_future();
+        lane.queue.push_back(Job{std::move(booking), {}});
+        reply = lane.queue.back().reply.get_future();
     }
-    queued_.notify_one();
+    lane.queued.notify_one();
     return reply.get();
 }
 
-void ResultBatcher::commitLoop() {
-    for (std::vector<Job> batch = take(); !batch.empty(); batch = take()) {
+void ResultBatcher::commitLoop(Lane& lane) {
+    for (std::vector<Job> batch = take(lane); !batch.empty(); batch = take(lane)) {
         commit(batch);
     }
 }
 
-std::vector<ResultBatcher::Job> ResultBatcher::take() {
-    std::unique_lock lock(mutex_);
-    queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+std::vector<ResultBatcher::Job> ResultBatcher::take(Lane& lane) {
+    std::unique_lock lock(lane.mutex);
+    lane.queued.wait(lock, [&lane] { return lane.stopping || !lane.queue.empty(); });
     std::vector<Job> batch;
-    while (!queue_.empty() && batch.size() < maxBatch_) {
-        batch.push_back(std::move(queue_.front()));
-        queue_.pop_front();
+    while (!lane.queue.empty() && batch.size() < maxBatch_) {
+        batch.push_back(std::move(lane.queue.front()));
+        lane.queue.pop_front();
     }
     return batch;
 }
