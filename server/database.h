@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +35,12 @@ class SqlTransaction {
     // Runs one statement with $1, $2, ... bound to the values and returns its rows.
     virtual std::vector<SqlRow> run(std::string_view sql, const std::vector<SqlValue>& values) = 0;
     std::vector<SqlRow> run(std::string_view sql) { return run(sql, {}); }
+    // Runs work inside a savepoint of this transaction, so that several independent changes can
+    // share one commit. Returns nothing when work finished (its changes stay), or what it threw,
+    // with its changes undone and the transaction still open. An error that ends the whole
+    // transaction (a lost lock conflict, a dropped connection) passes through: the transaction
+    // is then run again from the start, or fails.
+    virtual std::exception_ptr savepoint(const std::function<void(SqlTransaction&)>& work) = 0;
 };
 
 class Database {

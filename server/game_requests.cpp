@@ -32,6 +32,13 @@ constexpr std::string_view kServiceFailure = "잠시후 다시 접속해 주시�
 constexpr std::int64_t kFailedLoginsPerWindow = 30;
 constexpr std::int64_t kFailedLoginWindowSeconds = 600;
 
+// Result reports committed together at most: a batch holds the store's write lock (SQLite) or
+// its accounts' rows (PostgreSQL) until it commits, so it stays short.
+constexpr std::size_t kMaxReportsPerCommit = 128;
+// SQLite lets one transaction write at a time: one committer. PostgreSQL writes in parallel, and
+// each statement is a round trip to the server, so several committers keep it busy.
+constexpr int kPostgresCommitters = 8;
+
 std::string errorText(std::string_view message) {
     return "ER|" + std::string(message) + "|";
 }
@@ -54,7 +61,9 @@ GameRequests::GameRequests(Database& db, PasswordHasher& hasher, const ServiceSe
       hasher_(hasher),
       settings_(settings),
       refusals_(refusals),
-      failedLogins_(kFailedLoginsPerWindow, kFailedLoginWindowSeconds) {}
+      failedLogins_(kFailedLoginsPerWindow, kFailedLoginWindowSeconds),
+      results_(db, db.dialect() == SqlDialect::Postgres ? kPostgresCommitters : 1,
+               kMaxReportsPerCommit) {}
 
 GameReply GameRequests::login(std::string_view body, const std::string& address) {
     return guarded("login", errorText(kServiceFailure) + "0",
@@ -200,31 +209,31 @@ GameReply GameRequests::resultChecked(std::string_view body,
         return {encoded(errorText(kBadRequest)), {}};
     }
     const std::int64_t now = settings_.clock();
-    std::string reply;
-    db_.transact(TxMode::Write, [&](SqlTransaction& tx) {
-        const std::optional<std::int64_t> id = sessionAccount(tx, token, report->name);
-        if (!id) {
-            reply = errorText(kNoSession);
-            return;
-        }
-        if (tooSoon(tx, *token, now)) {
-            reply = errorText(kTooSoon);
-            return;
-        }
-        const AccountRow account = *Accounts_FindById(tx, db_.dialect(), *id, true);
-        const auto booked = Results_Book(tx, account, *report, now);
-        if (const auto* refused = std::get_if<ResultRefused>(&booked)) {
-            reply = errorText(refused->message);
-            return;
-        }
-        tx.run("UPDATE sessions SET last_result_at = $2 WHERE token_hash = $1",
-               {SessionToken_Hash(*token), now});
-        reply = sokReply(std::get<AccountRow>(booked));
-    });
+    const std::string reply = results_.book(
+        report->name, [&](SqlTransaction& tx) { return bookResult(tx, *report, token, now); });
     if (reply.starts_with("ER")) {
         logRefused("result refused: name " + LogText_Field(report->name) + ", " + reply);
     }
     return {encoded(reply), {}};
+}
+
+std::string GameRequests::bookResult(SqlTransaction& tx, const ResultPayload& report,
+                                     const std::optional<std::string>& token, std::int64_t now) {
+    const std::optional<std::int64_t> id = sessionAccount(tx, token, report.name);
+    if (!id) {
+        return errorText(kNoSession);
+    }
+    if (tooSoon(tx, *token, now)) {
+        return errorText(kTooSoon);
+    }
+    const AccountRow account = *Accounts_FindById(tx, db_.dialect(), *id, true);
+    const auto booked = Results_Book(tx, account, report, now);
+    if (const auto* refused = std::get_if<ResultRefused>(&booked)) {
+        return errorText(refused->message);
+    }
+    tx.run("UPDATE sessions SET last_result_at = $2 WHERE token_hash = $1",
+           {SessionToken_Hash(*token), now});
+    return sokReply(std::get<AccountRow>(booked));
 }
 
 GameReply GameRequests::exitChecked(std::string_view body,

@@ -14,8 +14,10 @@
 
 #include "database.h"
 #include "password_hash.h"
+#include "payload.h"
 #include "rate_limit.h"
 #include "refusal_log.h"
+#include "result_batcher.h"
 #include "service_settings.h"
 
 namespace matgo {
@@ -41,6 +43,9 @@ class GameRequests {
   private:
     GameReply loginChecked(std::string_view body, const std::string& address);
     GameReply resultChecked(std::string_view body, const std::optional<std::string>& token);
+    // The reply text of a result report, booked through the transaction.
+    std::string bookResult(SqlTransaction& tx, const ResultPayload& report,
+                           const std::optional<std::string>& token, std::int64_t now);
     GameReply exitChecked(std::string_view body, const std::optional<std::string>& token);
     GameReply itemListChecked(std::string_view body, const std::optional<std::string>& token);
     GameReply itemUseChecked(std::string_view body, const std::optional<std::string>& token);
@@ -65,6 +70,8 @@ class GameRequests {
     const ServiceSettings& settings_;
     RefusalLog& refusals_;
     RateLimit failedLogins_;
+    // Last, so that it stops (booking what is queued) while everything it uses still exists.
+    ResultBatcher results_;
 };
 
 }  // namespace matgo

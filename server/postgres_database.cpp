@@ -65,6 +65,28 @@ class PostgresTransaction : public SqlTransaction {
         return rows;
     }
 
+    // Plain SAVEPOINT statements rather than pqxx::subtransaction: libpqxx 6 begins a
+    // subtransaction only at its first unprepared statement, so prepared statements run in it
+    // would run outside any savepoint, and the rollback would return to nothing.
+    std::exception_ptr savepoint(const std::function<void(SqlTransaction&)>& work) override {
+        work_.exec0("SAVEPOINT part");
+        try {
+            work(*this);
+        } catch (const pqxx::transaction_rollback&) {
+            throw;
+        } catch (const pqxx::broken_connection&) {
+            throw;
+        } catch (const pqxx::in_doubt_error&) {
+            throw;
+        } catch (...) {
+            work_.exec0("ROLLBACK TO SAVEPOINT part");
+            work_.exec0("RELEASE SAVEPOINT part");
+            return std::current_exception();
+        }
+        work_.exec0("RELEASE SAVEPOINT part");
+        return nullptr;
+    }
+
   private:
     PostgresConnection& connection_;
     pqxx::work& work_;

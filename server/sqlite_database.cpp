@@ -54,6 +54,10 @@ class SqliteConnection {
         sqlite3_close(db_);
     }
 
+    // False while a transaction is open. SQLite ends a transaction by itself after some errors
+    // (a full disk, an I/O error), and then no savepoint is left to return to.
+    bool inAutocommit() const { return sqlite3_get_autocommit(db_) != 0; }
+
     void execute(const char* sql) {
         const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) {
@@ -139,6 +143,24 @@ class SqliteTransaction : public SqlTransaction {
     using SqlTransaction::run;
     std::vector<SqlRow> run(std::string_view sql, const std::vector<SqlValue>& values) override {
         return connection_.run(sql, values);
+    }
+
+    std::exception_ptr savepoint(const std::function<void(SqlTransaction&)>& work) override {
+        connection_.execute("SAVEPOINT part");
+        try {
+            work(*this);
+        } catch (const SqliteBusy&) {
+            throw;
+        } catch (...) {
+            if (connection_.inAutocommit()) {
+                throw;
+            }
+            connection_.execute("ROLLBACK TO part");
+            connection_.execute("RELEASE part");
+            return std::current_exception();
+        }
+        connection_.execute("RELEASE part");
+        return nullptr;
     }
 
   private:

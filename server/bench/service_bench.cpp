@@ -1,24 +1,34 @@
-// matgo-server-bench [--db DB] [--clients N] [--users N] [--seconds S]
+// matgo-server-bench [--db DB] [--clients N] [--users N] [--seconds S] [--threads N]
+//                    [--versus-nginx]
 //
+// --threads sets the service's request threads (and store connections); by default there is
+// one per client.
 // Starts the game service on a loopback port with the given store (a temporary SQLite file by
 // default), adds the users, and runs two phases with N concurrent clients, each for S seconds:
 // logins, then result reports from signed-in users. Each client is one game: one request at a
 // time, a new connection per request, as the game makes them. Prints requests per second and
 // latency percentiles of each phase.
+//
+// With --versus-nginx the users sign in once instead of the login phase, and the same clients
+// first fetch a small static file from nginx (started for the run) for S seconds: the result
+// reports' rate is then given as a share of nginx's on the same machine.
 #include <httplib.h>
 #include <sodium.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <thread>
 
 #include "accounts.h"
 #include "bench_figures.h"
 #include "game_service.h"
 #include "online/wire_codec.h"
+#include "static_server.h"
 
 namespace {
 
@@ -33,6 +43,8 @@ struct BenchOptions {
     int clients = 32;
     int users = 32;
     double seconds = 5;
+    int threads = 0;  // the service's request threads; 0: one per client
+    bool versusNginx = false;
 };
 
 std::string userName(int index) {
@@ -96,9 +108,83 @@ std::string cookieOf(const httplib::Result& result) {
     return setCookie.substr(0, setCookie.find(';'));
 }
 
+// One request on a new connection, as the game makes it.
+httplib::Result post(int port, const std::string& path, const std::string& payload,
+                     const std::string& cookie) {
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(60);
+    httplib::Headers headers;
+    if (!cookie.empty()) {
+        headers.emplace("Cookie", cookie);
+    }
+    return client.Post(path, headers, body(payload), "application/x-www-form-urlencoded");
+}
+
+httplib::Result get(int port, const std::string& path) {
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(60);
+    return client.Get(path);
+}
+
+std::string loginPayload(int user) {
+    return userName(user) + "|" + kPassword + "|001|";
+}
+
+// The login phase: every client signs in again and again; the first sessions are kept.
+bench::PhaseFigures loginPhase(const BenchOptions& options, int port,
+                               std::vector<std::string>& cookies) {
+    return runPhase("login", options, [&](int c, int) {
+        const auto result = post(port, "/home/sub/chk4.asp", loginPayload(c % options.users), "");
+        if (c < options.users) {
+            cookies[c] = cookieOf(result);
+        }
+        return result && result->status == 200 && !cookieOf(result).empty();
+    });
+}
+
+// Each user signs in once.
+void signInOnce(const BenchOptions& options, int port, std::vector<std::string>& cookies) {
+    for (int u = 0; u < options.users; ++u) {
+        cookies[u] = cookieOf(post(port, "/home/sub/chk4.asp", loginPayload(u), ""));
+        if (cookies[u].empty()) {
+            throw std::runtime_error("the sign-in of " + userName(u) + " failed");
+        }
+    }
+}
+
+bench::PhaseFigures resultPhase(const BenchOptions& options, int port,
+                                const std::vector<std::string>& cookies) {
+    return runPhase("result", options, [&](int c, int n) {
+        const int user = c % options.users;
+        const std::string report = n % 2 == 0 ? "W|700|0|" : "L|-700|0|";
+        const auto result =
+            post(port, "/home/sub/svp2.asp", "001|" + userName(user) + "|" + report, cookies[user]);
+        return result && result->status == 200 &&
+               Net_Decode(result->body, kShiftKey).value_or("").starts_with("SOK|");
+    });
+}
+
+bench::PhaseFigures nginxPhase(const BenchOptions& options) {
+    // About the size of a result report's reply.
+    const std::string content = "SOK|100700|667|1|0|0|1|";
+    const bench::StaticServer nginx(content);
+    return runPhase("nginx", options, [&](int, int) {
+        const auto result = get(nginx.port(), bench::StaticServer::path());
+        return result && result->status == 200 && result->body == content;
+    });
+}
+
+double perSecond(const bench::PhaseFigures& figures) {
+    return figures.seconds > 0 ? static_cast<double>(figures.latenciesMs.size()) / figures.seconds
+                               : 0;
+}
+
 int runBench(const BenchOptions& options) {
     ServiceSettings settings;
     settings.shiftKey = kShiftKey;
+    // A report holds its request thread until its batch is committed: with fewer threads than
+    // clients, the others wait for a thread rather than join the batch.
+    settings.threads = options.threads > 0 ? options.threads : options.clients;
     // The clients report results back to back, far faster than hands are played.
     settings.minSecondsPerHand = 0;
     GameService service(Database_Open(options.db, settings.threads), settings);
@@ -108,37 +194,27 @@ int runBench(const BenchOptions& options) {
     while (!service.isRunning()) {
         std::this_thread::yield();
     }
-    const auto post = [port](const std::string& path, const std::string& payload,
-                             const std::string& cookie) {
-        httplib::Client client("127.0.0.1", port);
-        client.set_read_timeout(60);
-        httplib::Headers headers;
-        if (!cookie.empty()) {
-            headers.emplace("Cookie", cookie);
-        }
-        return client.Post(path, headers, body(payload), "application/x-www-form-urlencoded");
-    };
-
-    std::vector<std::string> cookies(options.users);
     std::cout << "store: " << (options.db.starts_with("sqlite:") ? "SQLite" : "PostgreSQL") << ", "
               << options.clients << " clients, " << options.users << " users, " << settings.threads
               << " service threads, " << std::thread::hardware_concurrency() << " processors\n";
-    std::cout << bench::Figures_Line(runPhase("login", options, [&](int c, int) {
-        const auto result =
-            post("/home/sub/chk4.asp", userName(c % options.users) + "|" + kPassword + "|001|", "");
-        if (c < options.users) {
-            cookies[c] = cookieOf(result);
+    std::vector<std::string> cookies(options.users);
+    try {
+        if (!options.versusNginx) {
+            std::cout << bench::Figures_Line(loginPhase(options, port, cookies)) << std::endl;
+            std::cout << bench::Figures_Line(resultPhase(options, port, cookies)) << std::endl;
+        } else {
+            signInOnce(options, port, cookies);
+            const bench::PhaseFigures nginx = nginxPhase(options);
+            std::cout << bench::Figures_Line(nginx) << std::endl;
+            const bench::PhaseFigures results = resultPhase(options, port, cookies);
+            std::cout << bench::Figures_Line(results) << std::endl;
+            std::printf("result / nginx: %.1f %%\n", 100 * perSecond(results) / perSecond(nginx));
         }
-        return result && result->status == 200 && !cookieOf(result).empty();
-    })) << std::endl;
-    std::cout << bench::Figures_Line(runPhase("result", options, [&](int c, int n) {
-        const int user = c % options.users;
-        const std::string report = n % 2 == 0 ? "W|700|0|" : "L|-700|0|";
-        const auto result =
-            post("/home/sub/svp2.asp", "001|" + userName(user) + "|" + report, cookies[user]);
-        return result && result->status == 200 &&
-               Net_Decode(result->body, kShiftKey).value_or("").starts_with("SOK|");
-    })) << std::endl;
+    } catch (...) {
+        service.stop();
+        server.join();
+        throw;
+    }
     service.stop();
     server.join();
     return 0;
@@ -146,10 +222,19 @@ int runBench(const BenchOptions& options) {
 
 std::optional<BenchOptions> readOptions(int argc, char** argv) {
     BenchOptions options;
+    bool valid = true;
     try {
-        for (int i = 1; i + 1 < argc; i += 2) {
+        for (int i = 1; i < argc && valid; ++i) {
             const std::string option = argv[i];
-            const std::string value = argv[i + 1];
+            if (option == "--versus-nginx") {
+                options.versusNginx = true;
+                continue;
+            }
+            if (i + 1 == argc) {
+                valid = false;
+                break;
+            }
+            const std::string value = argv[++i];
             if (option == "--db") {
                 options.db = value;
             } else if (option == "--clients") {
@@ -158,16 +243,19 @@ std::optional<BenchOptions> readOptions(int argc, char** argv) {
                 options.users = std::stoi(value);
             } else if (option == "--seconds") {
                 options.seconds = std::stod(value);
+            } else if (option == "--threads") {
+                options.threads = std::stoi(value);
             } else {
-                throw std::invalid_argument(option);
+                valid = false;
             }
         }
     } catch (const std::exception&) {
-        options.clients = 0;
+        valid = false;
     }
-    if (argc % 2 == 0 || options.clients < 1 || options.users < 1 || options.seconds <= 0) {
+    if (!valid || options.clients < 1 || options.users < 1 || options.seconds <= 0 ||
+        options.threads < 0) {
         std::cerr << "usage: matgo-server-bench [--db DB] [--clients N] [--users N] "
-                     "[--seconds S]\n";
+                     "[--seconds S] [--threads N] [--versus-nginx]\n";
         return std::nullopt;
     }
     return options;

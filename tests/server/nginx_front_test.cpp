@@ -201,7 +201,7 @@ class NginxFrontTest : public ::testing::Test {
 
 TEST_F(NginxFrontTest, TheGameAndTheSiteWorkThroughTheProxy) {
     service_->addUser("player", "password");
-    GameClient game(*service_, front_->port());
+    GameClient game(front_->port(), service_->settings().shiftKey);
     EXPECT_THAT(game.login("player", "password"), HasSubstr("|player|"));
     EXPECT_FALSE(game.cookie().empty());
     EXPECT_THAT(game.report("player", "W", "700"), HasSubstr("SOK|100700|"));

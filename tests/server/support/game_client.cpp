@@ -7,9 +7,11 @@ namespace matgo::test {
 GameClient::GameClient(const RunningService& service)
     : client_(service.client()), shiftKey_(service.settings().shiftKey) {}
 
-GameClient::GameClient(const RunningService& service, int port)
-    : client_(std::make_unique<httplib::Client>("127.0.0.1", port)),
-      shiftKey_(service.settings().shiftKey) {}
+GameClient::GameClient(int port, int shiftKey)
+    : client_(std::make_unique<httplib::Client>("127.0.0.1", port)), shiftKey_(shiftKey) {
+    client_->set_connection_timeout(5);
+    client_->set_read_timeout(30);
+}
 
 std::string GameClient::postBody(const std::string& path, const std::string& body) {
     httplib::Headers headers;

@@ -17,8 +17,8 @@ inline constexpr const char* kItemUsePath = "/home/sub/itemuse.asp";
 class GameClient {
   public:
     explicit GameClient(const RunningService& service);
-    // Through another port of this machine: a proxy in front of the service.
-    GameClient(const RunningService& service, int port);
+    // For a service on the loopback port that shifts with the key.
+    GameClient(int port, int shiftKey);
 
     // The reply as received; status() is its HTTP status, 0 when nothing came back (the reply
     // then says why).
