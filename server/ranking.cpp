@@ -109,7 +109,7 @@ void Ranking_Refresh(SqlTransaction& tx, std::int64_t accountId, const std::stri
 }
 
 void Ranking_FillKeys(SqlTransaction& tx) {
-    for (const SqlRow& row : tx.run(kMonthsWithNames)) {
+    for (const SqlRow& row : tx.run(std::string(kMonthsWithNames) + " WHERE m.rank_key = ''")) {
         setKey(tx, row);
     }
 }

@@ -43,7 +43,8 @@ std::optional<RankEntry> Ranking_Own(SqlTransaction& tx, const std::string& mont
 // them other than the result booking (which sets the key itself).
 void Ranking_Refresh(SqlTransaction& tx, std::int64_t accountId, const std::string& month);
 
-// Sets the rank key of every stored month, for a store kept before there were rank keys.
+// Sets the rank key of every stored month that has none: in a store kept before there were rank
+// keys, or months an operator wrote into the store by hand.
 void Ranking_FillKeys(SqlTransaction& tx);
 
 }  // namespace matgo

@@ -203,6 +203,8 @@ void Schema_Migrate(Database& db) {
             }
             tx.run("INSERT INTO schema_version (version) VALUES ($1)", {version});
         }
+        // Rows written around the service (an operator's SQL, an import) rank from its next start.
+        Ranking_FillKeys(tx);
     });
 }
 

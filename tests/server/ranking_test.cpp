@@ -10,6 +10,7 @@
 #include "ranking.h"
 #include "ranking_board.h"
 #include "ranking_fixture.h"
+#include "schema.h"
 #include "support/account_probe.h"
 #include "support/service_test.h"
 
@@ -138,8 +139,9 @@ TEST_P(RankingTest, PagesAndOwnLinesEqualTheWholeMonthSorted) {
                 {row.name, row.month.empty() ? month() : row.month, std::int64_t{row.wins},
                  std::int64_t{row.losses}, row.won});
         }
-        Ranking_FillKeys(tx);
     });
+    // Months written into the store by hand rank once the service opens it again.
+    Schema_Migrate(service().db());
     for (const std::string& m : {month(), std::string("2026-01"), std::string("2025-12")}) {
         const std::vector<RankEntry> expected = sortedMonth(storedMonth(m));
         for (const std::int64_t rows : {1, 4, 7, 100}) {
