@@ -80,12 +80,11 @@ std::string rankingPage(PageContext& context, const std::string& name) {
 
 }  // namespace
 
-void Pages_RegisterRanking(httplib::Server& server, PageContext& context) {
-    server.Get(
-        "/ranking", [&context](const httplib::Request& request, httplib::Response& response) {
-            std::string name = request.get_param_value("name");
-            Page_Send(response, rankingPage(context, Utf8_CodePoints(name) ? name : std::string()));
-        });
+void Pages_RegisterRanking(HttpRouter& router, PageContext& context) {
+    router.get("/ranking", [&context](const HttpRequest& request, HttpResponse& response) {
+        std::string name = request.param("name");
+        Page_Send(response, rankingPage(context, Utf8_CodePoints(name) ? name : std::string()));
+    });
 }
 
 }  // namespace matgo
