@@ -1,10 +1,11 @@
-// matgo-server-bench [--db DB] [--clients N] [--users N] [--seconds S]
+// matgo-server-bench [--db DB] [--clients N] [--users N] [--seconds S] [--threads T]
 //
 // Starts the game service on a loopback port with the given store (a temporary SQLite file by
 // default), adds the users, and runs two phases with N concurrent clients, each for S seconds:
 // logins, then result reports from signed-in users. Each client is one game: one request at a
 // time, a new connection per request, as the game makes them. Prints requests per second and
-// latency percentiles of each phase.
+// latency percentiles of each phase. T sets the service's request threads (its default
+// otherwise).
 #include <httplib.h>
 #include <sodium.h>
 #include <unistd.h>
@@ -33,6 +34,7 @@ struct BenchOptions {
     int clients = 32;
     int users = 32;
     double seconds = 5;
+    int threads = ServiceSettings().threads;
 };
 
 std::string userName(int index) {
@@ -101,6 +103,7 @@ int runBench(const BenchOptions& options) {
     settings.shiftKey = kShiftKey;
     // The clients report results back to back, far faster than hands are played.
     settings.minSecondsPerHand = 0;
+    settings.threads = options.threads;
     GameService service(Database_Open(options.db, settings.threads), settings);
     addUsers(service.database(), options.users);
     const int port = service.bind("127.0.0.1", 0);
@@ -158,6 +161,8 @@ std::optional<BenchOptions> readOptions(int argc, char** argv) {
                 options.users = std::stoi(value);
             } else if (option == "--seconds") {
                 options.seconds = std::stod(value);
+            } else if (option == "--threads") {
+                options.threads = std::stoi(value);
             } else {
                 throw std::invalid_argument(option);
             }
@@ -165,9 +170,10 @@ std::optional<BenchOptions> readOptions(int argc, char** argv) {
     } catch (const std::exception&) {
         options.clients = 0;
     }
-    if (argc % 2 == 0 || options.clients < 1 || options.users < 1 || options.seconds <= 0) {
+    if (argc % 2 == 0 || options.clients < 1 || options.users < 1 || options.seconds <= 0 ||
+        options.threads < 1) {
         std::cerr << "usage: matgo-server-bench [--db DB] [--clients N] [--users N] "
-                     "[--seconds S]\n";
+                     "[--seconds S] [--threads T]\n";
         return std::nullopt;
     }
     return options;
