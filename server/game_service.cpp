@@ -1,5 +1,7 @@
 #include "game_service.h"
 
+#include <algorithm>
+
 #include "html.h"
 #include "log_text.h"
 #include "session_token.h"
@@ -62,12 +64,14 @@ void addProtectiveHeaders(HttpResponse& response) {
     response.addHeader("X-Content-Type-Options", "nosniff");
 }
 
-// A request whose body length is given twice, or both by length and by chunks, is read one way
-// here and maybe another way by a proxy in front: the rest of its bytes could pass for a
-// second request. Refused before its body is read.
+// A request whose body length is given twice (two headers, or a list in one), or both by length
+// and by chunks, is read one way here and maybe another way by a proxy in front: the rest of its
+// bytes could pass for a second request. Refused before its body is read.
 bool hasAmbiguousLength(const HttpRequest& request) {
     const std::size_t lengths = request.headerCount("Content-Length");
-    return lengths > 1 || (lengths == 1 && request.hasHeader("Transfer-Encoding"));
+    return lengths > 1 ||
+           (lengths == 1 && (request.hasHeader("Transfer-Encoding") ||
+                             request.header("Content-Length").find(',') != std::string::npos));
 }
 
 }  // namespace

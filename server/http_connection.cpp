@@ -3,6 +3,7 @@
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/string.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
@@ -22,7 +23,8 @@ namespace {
 
 // How long the rest of a refused request is read and dropped before the connection closes.
 constexpr std::chrono::seconds kDiscardTime{2};
-constexpr std::size_t kDiscardChunk = 16 * 1024;
+// Bytes taken from the socket at once where the parser does not read them.
+constexpr std::size_t kReadChunk = 16 * 1024;
 // The parser's buffer: a whole head, or a piece of a body on its way into the request.
 constexpr std::size_t kReadBuffer = 64 * 1024;
 
@@ -87,16 +89,17 @@ void HttpConnection::awaitFirstBytes() {
     parser_->header_limit(static_cast<std::uint32_t>(limits.headerBytes));
     parser_->body_limit(limits.bodyBytes);
     stream_.expires_after(limits.idle);
-    http::async_read_some(
-        stream_, buffer_, *parser_,
-        [self = shared_from_this()](Error error, std::size_t) { self->onFirstBytes(error); });
+    // Read from the socket itself: the parser would wait for the whole head.
+    stream_.async_read_some(buffer_.prepare(kReadChunk),
+                            [self = shared_from_this()](Error error, std::size_t read) {
+                                self->buffer_.commit(read);
+                                self->onFirstBytes(error);
+                            });
 }
 
 void HttpConnection::onFirstBytes(Error error) {
     if (error) {
         onReadFailed(error);
-    } else if (parser_->is_header_done()) {
-        onHead();
     } else {
         readHead();
     }
@@ -132,7 +135,7 @@ void HttpConnection::onHead() {
         reply(std::move(*refused), !parser_->is_done());
     } else if (parser_->is_done()) {
         handle();
-    } else if (head[http::field::expect] == "100-continue") {
+    } else if (beast::iequals(head[http::field::expect], "100-continue")) {
         stream_.expires_at(opened_ + owner_.limits().request);
         net::async_write(stream_, net::buffer(kContinue.data(), kContinue.size()),
                          [self = shared_from_this()](Error error, std::size_t) {
@@ -227,7 +230,7 @@ void HttpConnection::onWritten(Error error) {
 void HttpConnection::discardRest() {
     buffer_.clear();
     stream_.async_read_some(
-        buffer_.prepare(kDiscardChunk),
+        buffer_.prepare(kReadChunk),
         [self = shared_from_this()](Error error, std::size_t) { self->onDiscarded(error); });
 }
 

@@ -88,7 +88,10 @@ std::int64_t peakGrowthKiB(const std::function<void()>& work) {
 }
 
 TEST_F(FrontTest, SlowAndSilentClientsNeitherDelayOthersNorStay) {
-    start(shortDeadlines());
+    ServiceSettings settings = shortDeadlines();
+    settings.idleSeconds = 1;
+    settings.requestSeconds = 5;
+    start(settings);
     service_->addUser("player", "password");
     auto silent = connect(16);
     auto slow = connect(16);
@@ -102,11 +105,15 @@ TEST_F(FrontTest, SlowAndSilentClientsNeitherDelayOthersNorStay) {
     // Answered while every slow client was still within its deadline.
     EXPECT_LT(Clock::now() - opened, std::chrono::seconds(service_->settings().requestSeconds));
 
-    // However the slow ones keep sending, each is cut at its request deadline, and the silent
-    // ones sooner.
+    // The silent ones are closed at their idle deadline; the slow ones, which keep sending, are
+    // not, but at their request deadline.
     const auto generous = std::chrono::seconds(service_->settings().requestSeconds + 6);
     for (auto& client : silent) {
         EXPECT_TRUE(client->closedWithin(generous));
+    }
+    std::this_thread::sleep_until(opened + std::chrono::seconds(settings.idleSeconds * 2));
+    for (auto& client : slow) {
+        EXPECT_FALSE(client->closedWithin(0ms));
     }
     for (auto& client : slow) {
         EXPECT_TRUE(client->closedWithin(generous));

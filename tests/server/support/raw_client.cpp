@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace matgo::test {
@@ -15,10 +16,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Waits until the socket has something to read (or its end); false when the time passes first.
+// A time already passed still looks once.
 bool readable(int socket, Clock::time_point until) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
     pollfd polled{socket, POLLIN, 0};
-    return left.count() > 0 && poll(&polled, 1, static_cast<int>(left.count())) > 0;
+    return poll(&polled, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) > 0;
 }
 
 }  // namespace
