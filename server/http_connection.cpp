@@ -118,7 +118,7 @@ void HttpConnection::readHead() {
                             });
 }
 
-void HttpConnection::onHead() {
+void HttpConnection::takeHead() {
     const auto& head = parser_->get();
     request_.method = text(head.method_string());
     const std::string_view target(head.target().data(), head.target().size());
@@ -130,24 +130,47 @@ void HttpConnection::onHead() {
     }
     // The one place where a request learns its client's address.
     request_.remoteAddress = peerAddress_;
+}
 
-    if (std::optional<HttpResponse> refused = owner_.router().screen(request_)) {
+bool HttpConnection::limitFormBody() {
+    if (!request_.header("Content-Type").starts_with("application/x-www-form-urlencoded")) {
+        return true;
+    }
+    const std::size_t limit = owner_.limits().formBodyBytes;
+    const auto declared = parser_->content_length();
+    if (declared && *declared > limit) {
+        return false;
+    }
+    // Counts from here, for chunks still to come.
+    parser_->body_limit(limit);
+    return true;
+}
+
+void HttpConnection::onHead() {
+    takeHead();
+    if (!limitFormBody()) {
+        reply(owner_.router().refusal(request_, 413), true);
+    } else if (std::optional<HttpResponse> refused = owner_.router().screen(request_)) {
         reply(std::move(*refused), !parser_->is_done());
     } else if (parser_->is_done()) {
         handle();
-    } else if (beast::iequals(head[http::field::expect], "100-continue")) {
-        stream_.expires_at(opened_ + owner_.limits().request);
-        net::async_write(stream_, net::buffer(kContinue.data(), kContinue.size()),
-                         [self = shared_from_this()](Error error, std::size_t) {
-                             if (error) {
-                                 self->finish();
-                             } else {
-                                 self->readBody();
-                             }
-                         });
+    } else if (beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
+        sendContinue();
     } else {
         readBody();
     }
+}
+
+void HttpConnection::sendContinue() {
+    stream_.expires_at(opened_ + owner_.limits().request);
+    net::async_write(stream_, net::buffer(kContinue.data(), kContinue.size()),
+                     [self = shared_from_this()](Error error, std::size_t) {
+                         if (error) {
+                             self->finish();
+                         } else {
+                             self->readBody();
+                         }
+                     });
 }
 
 void HttpConnection::readBody() {

@@ -60,7 +60,12 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     void awaitFirstBytes();
     void onFirstBytes(Error error);
     void readHead();
+    // Fills the request from the parsed head.
+    void takeHead();
+    // Lowers the body limit for a URL-encoded form; false when its declared length is above it.
+    bool limitFormBody();
     void onHead();
+    void sendContinue();
     void readBody();
     void onBody(Error error);
     void onReadFailed(Error error);

@@ -20,6 +20,7 @@ namespace matgo {
 struct HttpFrontLimits {
     std::size_t headerBytes = 16 * 1024;  // the request line and every header line together
     std::size_t bodyBytes = 3 * 1024 * 1024;
+    std::size_t formBodyBytes = 8 * 1024;      // a URL-encoded form's body (chunked too)
     std::chrono::milliseconds idle{5000};      // from connecting to the first byte
     std::chrono::milliseconds request{10000};  // from connecting to the last byte
     std::chrono::milliseconds write{30000};    // writing the reply

@@ -165,11 +165,19 @@ TEST_F(FrontTest, AHeaderFloodIsRefusedAsItArrives) {
 
 TEST_F(FrontTest, ADeclaredBodyAboveTheLimitIsRefusedBeforeItIsSent) {
     start(shortDeadlines());
-    RawClient client(service_->port());
-    client.send("POST /capture HTTP/1.1\r\nHost: x\r\nContent-Length: 3145729\r\n\r\n");
-    const std::string answer = client.receive(2s);
-    EXPECT_THAT(answer, StartsWith("HTTP/1.1 413 "));
-    EXPECT_THAT(answer, ::testing::HasSubstr("X-Frame-Options: DENY"));
+    // Any body up to 3 MiB (a capture upload); a URL-encoded form up to 8 KiB.
+    const std::string heads[] = {
+        "POST /capture HTTP/1.1\r\nHost: x\r\nContent-Length: 3145729\r\n\r\n",
+        "POST /home/sub/chk4.asp HTTP/1.1\r\nHost: x\r\nContent-Length: 8193\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\n\r\n",
+    };
+    for (const std::string& head : heads) {
+        RawClient client(service_->port());
+        client.send(head);
+        const std::string answer = client.receive(2s);
+        EXPECT_THAT(answer, StartsWith("HTTP/1.1 413 ")) << head;
+        EXPECT_THAT(answer, ::testing::HasSubstr("X-Frame-Options: DENY")) << head;
+    }
 }
 
 TEST_F(FrontTest, BeyondTheConnectionCapTheOldestSilentOneMakesRoom) {
