@@ -180,6 +180,24 @@ TEST_F(FrontTest, ADeclaredBodyAboveTheLimitIsRefusedBeforeItIsSent) {
     }
 }
 
+TEST_F(FrontTest, HeadGivesTheLengthWithoutTheBodyAndEveryReplyCloses) {
+    start(shortDeadlines());
+    RawClient full(service_->port());
+    full.send("GET /fonts/NanumGothic.ttf HTTP/1.1\r\nHost: x\r\n\r\n");
+    const std::string answer = full.receive(2s);
+    RawClient head(service_->port());
+    head.send("HEAD /fonts/NanumGothic.ttf HTTP/1.1\r\nHost: x\r\n\r\n");
+    const std::string headAnswer = head.receive(2s);
+
+    const std::size_t bodyAt = answer.find("\r\n\r\n") + 4;
+    const std::string length = "Content-Length: " + std::to_string(answer.size() - bodyAt);
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 200 "));
+    EXPECT_THAT(answer, ::testing::HasSubstr("Connection: close"));
+    EXPECT_THAT(headAnswer, StartsWith("HTTP/1.1 200 "));
+    EXPECT_THAT(headAnswer, ::testing::HasSubstr(length));
+    EXPECT_THAT(headAnswer, ::testing::EndsWith("\r\n\r\n"));
+}
+
 TEST_F(FrontTest, BeyondTheConnectionCapTheOldestSilentOneMakesRoom) {
     ServiceSettings settings = shortDeadlines();
     settings.idleSeconds = 60;
