@@ -42,16 +42,15 @@ std::string galleryPage(PageContext& context) {
                      "./");
 }
 
-void refuse(httplib::Response& response, const CaptureRefusal& refusal) {
+void refuse(HttpResponse& response, const CaptureRefusal& refusal) {
     Page_Send(response, Html_Message("캡쳐 올리기", refusal.message, "capture", "./"),
               refusal.status);
 }
 
 // The picture is checked before the password's slow check, and encoded again only for a
 // signed-in player within his upload rate.
-void upload(PageContext& context, const httplib::Request& request, httplib::Response& response) {
-    const std::string bytes =
-        request.has_file("capture") ? request.get_file_value("capture").content : std::string();
+void upload(PageContext& context, const HttpRequest& request, HttpResponse& response) {
+    const std::string bytes = Page_FormFile(request, "capture");
     if (const auto refused = context.captures.inspect(bytes)) {
         refuse(response, *refused);
         return;
@@ -82,7 +81,7 @@ void upload(PageContext& context, const httplib::Request& request, httplib::Resp
                            "capture", "./"));
 }
 
-void image(PageContext& context, const httplib::Request& request, httplib::Response& response) {
+void image(PageContext& context, const HttpRequest& request, HttpResponse& response) {
     std::int64_t id = 0;
     const std::string text = request.matches[1];
     std::from_chars(text.data(), text.data() + text.size(), id);
@@ -92,24 +91,23 @@ void image(PageContext& context, const httplib::Request& request, httplib::Respo
         response.status = 404;
         return;
     }
-    response.set_header("Cache-Control", "public, max-age=86400");
-    response.set_content(*bytes, "image/jpeg");
+    response.addHeader("Cache-Control", "public, max-age=86400");
+    response.setContent(*bytes, "image/jpeg");
 }
 
 }  // namespace
 
-void Pages_RegisterCapture(httplib::Server& server, PageContext& context) {
-    server.Get("/capture", [&context](const httplib::Request&, httplib::Response& response) {
+void Pages_RegisterCapture(HttpRouter& router, PageContext& context) {
+    router.get("/capture", [&context](const HttpRequest&, HttpResponse& response) {
         Page_Send(response, galleryPage(context));
     });
-    server.Post("/capture",
-                [&context](const httplib::Request& request, httplib::Response& response) {
-                    upload(context, request, response);
-                });
-    server.Get(R"(/capture/(\d{1,18})\.jpg)",
-               [&context](const httplib::Request& request, httplib::Response& response) {
-                   image(context, request, response);
-               });
+    router.post("/capture", [&context](const HttpRequest& request, HttpResponse& response) {
+        upload(context, request, response);
+    });
+    router.getMatching(R"(/capture/(\d{1,18})\.jpg)",
+                       [&context](const HttpRequest& request, HttpResponse& response) {
+                           image(context, request, response);
+                       });
 }
 
 }  // namespace matgo

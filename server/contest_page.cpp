@@ -30,23 +30,22 @@ std::string contestForm(PageContext& context) {
 
 }  // namespace
 
-void Pages_RegisterContest(httplib::Server& server, PageContext& context) {
-    server.Get("/contest", [&context](const httplib::Request&, httplib::Response& response) {
+void Pages_RegisterContest(HttpRouter& router, PageContext& context) {
+    router.get("/contest", [&context](const HttpRequest&, HttpResponse& response) {
         Page_Send(response, contestForm(context));
     });
-    server.Post(
-        "/contest", [&context](const httplib::Request& request, httplib::Response& response) {
-            const std::int64_t now = context.settings.clock();
-            const std::string message =
-                Page_WithAccount(context, request, [&](SqlTransaction& tx, const AccountRow& a) {
-                    return Accounts_EnterContest(tx, a.id, Calendar_Month(now), now)
-                               ? std::string(
-                                     "게임대회에 신청되었습니다. 게임에 다시 접속하시면 "
-                                     "아이템을 사용하실 수 있습니다")
-                               : std::string("이번 달 게임대회에 이미 신청하셨습니다");
-                });
-            Page_Send(response, Html_Message("게임대회 신청", message, "contest", "./"));
-        });
+    router.post("/contest", [&context](const HttpRequest& request, HttpResponse& response) {
+        const std::int64_t now = context.settings.clock();
+        const std::string message =
+            Page_WithAccount(context, request, [&](SqlTransaction& tx, const AccountRow& a) {
+                return Accounts_EnterContest(tx, a.id, Calendar_Month(now), now)
+                           ? std::string(
+                                 "게임대회에 신청되었습니다. 게임에 다시 접속하시면 "
+                                 "아이템을 사용하실 수 있습니다")
+                           : std::string("이번 달 게임대회에 이미 신청하셨습니다");
+            });
+        Page_Send(response, Html_Message("게임대회 신청", message, "contest", "./"));
+    });
 }
 
 }  // namespace matgo

@@ -1,14 +1,14 @@
 // The game service: the five game requests at the paths the game posts to, and the web pages of
-// its address table, served over HTTP on several threads.
+// its address table, served over HTTP (see http_front.h for how connections are served).
 #pragma once
-
-#include <httplib.h>
 
 #include <memory>
 #include <string>
 
 #include "database.h"
 #include "game_requests.h"
+#include "http_front.h"
+#include "http_router.h"
 #include "pages.h"
 #include "password_hash.h"
 #include "rate_limit.h"
@@ -26,8 +26,10 @@ class GameService {
     // Binds the address; port 0 takes any free port. Returns the port, or -1 when the address
     // cannot be bound.
     int bind(const std::string& host, int port);
-    // Serves until stop(); false when it could not serve at all.
+    // Serves until stop(); false when it could not serve at all. Runs once.
     bool run();
+    // Closes every connection, whatever its client does; run() returns once the requests
+    // already being handled are done. From any thread.
     void stop();
     bool isRunning() const;
 
@@ -36,9 +38,8 @@ class GameService {
   private:
     void registerGameRequests();
     void registerErrorPages();
-    void configureListenSocket();
     // Answers a request that is refused before its body is read; false for the others.
-    bool refuseEarly(const httplib::Request& request, httplib::Response& response);
+    bool refuseEarly(const HttpRequest& request, HttpResponse& response);
 
     std::unique_ptr<Database> db_;
     ServiceSettings settings_;
@@ -49,8 +50,8 @@ class GameService {
     CaptureDesk captures_;
     PageContext pages_;
     RateLimit signUps_;
-    httplib::Server server_;
-    int listenSocket_ = -1;
+    HttpRouter router_;
+    HttpFront front_;
 };
 
 }  // namespace matgo

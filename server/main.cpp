@@ -1,5 +1,6 @@
 // matgo-server: the game service and its administration commands.
 #include <sodium.h>
+#include <sys/resource.h>
 
 #include <charconv>
 #include <csignal>
@@ -50,7 +51,7 @@ std::optional<int> numberOption(const std::string& text, int min, int max) {
 std::optional<ServiceSettings> serviceSettings(const CommandLine& line, LineLog& log) {
     ServiceSettings settings;
     const std::string key = line.option("--shift-key").value_or("3");
-    const std::string threads = line.option("--threads").value_or("8");
+    const std::string threads = line.option("--threads").value_or(std::to_string(settings.threads));
     if (key.size() != 1 || key[0] < '0' || key[0] > '9') {
         std::cerr << "--shift-key must be one digit\n";
         return std::nullopt;
@@ -101,6 +102,16 @@ std::thread stopOnSignal(GameService& service, const sigset_t& signals, LineLog&
     });
 }
 
+// Every open connection holds a descriptor: the service may use as many as the system lets it,
+// not the small default a login shell starts with.
+void raiseOpenFilesLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+}
+
 int serve(const CommandLine& line) {
     const auto at = ListenAddress_Parse(line.option("--listen").value_or(""));
     const auto spec = line.option("--db");
@@ -118,6 +129,7 @@ int serve(const CommandLine& line) {
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    raiseOpenFilesLimit();
     GameService service(Database_Open(*spec, settings->threads), *settings);
     const int port = service.bind(at->host, at->port);
     if (port < 0) {

@@ -58,7 +58,7 @@ std::string joinProblem(const std::string& name, const std::string& password,
     return {};
 }
 
-void join(PageContext& context, const httplib::Request& request, httplib::Response& response) {
+void join(PageContext& context, const HttpRequest& request, HttpResponse& response) {
     NewAccount account;
     account.name = Page_FormField(request, "name");
     const std::string password = Page_FormField(request, "password");
@@ -138,27 +138,24 @@ std::string topUp(PageContext& context, SqlTransaction& tx, const AccountRow& ac
 
 }  // namespace
 
-void Pages_RegisterMember(httplib::Server& server, PageContext& context) {
-    server.Get("/member/join", [](const httplib::Request&, httplib::Response& response) {
-        Page_Send(response, joinForm());
+void Pages_RegisterMember(HttpRouter& router, PageContext& context) {
+    router.get("/member/join",
+               [](const HttpRequest&, HttpResponse& response) { Page_Send(response, joinForm()); });
+    router.post("/member/join", [&context](const HttpRequest& request, HttpResponse& response) {
+        join(context, request, response);
     });
-    server.Post("/member/join",
-                [&context](const httplib::Request& request, httplib::Response& response) {
-                    join(context, request, response);
-                });
-    server.Get("/member/lost", [&context](const httplib::Request&, httplib::Response& response) {
+    router.get("/member/lost", [&context](const HttpRequest&, HttpResponse& response) {
         Page_Send(response, lostPage(context.settings));
     });
-    server.Get("/member/topup", [](const httplib::Request&, httplib::Response& response) {
+    router.get("/member/topup", [](const HttpRequest&, HttpResponse& response) {
         Page_Send(response, topUpForm());
     });
-    server.Post(
-        "/member/topup", [&context](const httplib::Request& request, httplib::Response& response) {
-            const std::string message = Page_WithAccount(
-                context, request,
-                [&](SqlTransaction& tx, const AccountRow& a) { return topUp(context, tx, a); });
-            Page_Send(response, Html_Message("무료충전", message, "topup", kRoot));
-        });
+    router.post("/member/topup", [&context](const HttpRequest& request, HttpResponse& response) {
+        const std::string message = Page_WithAccount(
+            context, request,
+            [&](SqlTransaction& tx, const AccountRow& a) { return topUp(context, tx, a); });
+        Page_Send(response, Html_Message("무료충전", message, "topup", kRoot));
+    });
 }
 
 }  // namespace matgo

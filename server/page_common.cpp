@@ -3,6 +3,7 @@
 #include "authentication.h"
 #include "client_address.h"
 #include "html.h"
+#include "http_form.h"
 #include "online/utf8_text.h"
 #include "pages.h"
 
@@ -10,28 +11,47 @@ namespace matgo {
 
 namespace {
 
-std::string bodyField(const httplib::Request& request, const std::string& key) {
-    if (request.is_multipart_form_data()) {
-        if (!request.has_file(key)) {
-            return {};
+// The first part of that name, when the body is a well-formed multipart form.
+std::optional<HttpFormPart> multipartPart(const HttpRequest& request, std::string_view key) {
+    const std::optional<std::string> boundary = HttpForm_Boundary(request.header("Content-Type"));
+    const auto parts = boundary ? HttpForm_Multipart(request.body, *boundary) : std::nullopt;
+    for (const HttpFormPart& part : parts.value_or(std::vector<HttpFormPart>())) {
+        if (part.name == key) {
+            return part;
         }
-        const httplib::MultipartFormData field = request.get_file_value(key);
-        return field.filename.empty() ? field.content : std::string();
     }
-    if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
-        httplib::Params fields;
-        httplib::detail::parse_query_text(request.body, fields);
-        const auto found = fields.find(key);
-        return found == fields.end() ? std::string() : found->second;
+    return std::nullopt;
+}
+
+std::string multipartField(const HttpRequest& request, std::string_view key) {
+    const std::optional<HttpFormPart> part = multipartPart(request, key);
+    return part && !part->file ? std::string(part->content) : std::string();
+}
+
+std::string bodyField(const HttpRequest& request, const std::string& key) {
+    const std::string type = request.header("Content-Type");
+    if (type.starts_with("multipart/form-data")) {
+        return multipartField(request, key);
+    }
+    if (type.starts_with("application/x-www-form-urlencoded")) {
+        return HttpForm_Value(request.body, key).value_or(std::string());
     }
     return {};
 }
 
 }  // namespace
 
-std::string Page_FormField(const httplib::Request& request, const std::string& key) {
+std::string Page_FormField(const HttpRequest& request, const std::string& key) {
     const std::string value = request.method == "POST" ? bodyField(request, key) : std::string();
     return Utf8_CodePoints(value) ? value : std::string();
+}
+
+std::string Page_FormFile(const HttpRequest& request, const std::string& key) {
+    if (request.method != "POST") {
+        return {};
+    }
+    const std::optional<HttpFormPart> part = multipartPart(request, key);
+    return part && part->file ? std::string(part->content) : std::string();
 }
 
 std::string Page_CredentialInputs() {
@@ -55,24 +75,20 @@ std::string Page_MonthText(std::string_view month) {
     return std::to_string(year) + "년 " + std::to_string(number) + "월";
 }
 
-std::string Page_ClientAddress(const PageContext& context, const httplib::Request& request) {
-    return ClientAddress_Of(request.remote_addr, request.get_header_value("X-Forwarded-For"),
-                            context.settings.trustedProxies);
-}
-
-AuthResult Page_Authenticate(PageContext& context, const httplib::Request& request,
+AuthResult Page_Authenticate(PageContext& context, const HttpRequest& request,
                              const std::string& name, const std::string& password,
                              const AuthSuccess& onSuccess) {
-    const std::string address = Page_ClientAddress(context, request);
-    const AuthResult auth = Authenticate(context.db, context.hasher, name, password, address,
-                                         context.settings.clock(), onSuccess);
+    const AuthResult auth =
+        Authenticate(context.db, context.hasher, name, password, request.remoteAddress,
+                     context.settings.clock(), onSuccess);
     if (auth.outcome != AuthOutcome::Ok) {
-        context.refusals.write(Authentication_LogLine(auth, request.path, name, address));
+        context.refusals.write(
+            Authentication_LogLine(auth, request.path, name, request.remoteAddress));
     }
     return auth;
 }
 
-std::string Page_WithAccount(PageContext& context, const httplib::Request& request,
+std::string Page_WithAccount(PageContext& context, const HttpRequest& request,
                              const AccountAction& action) {
     const std::string name = Page_FormField(request, "name");
     const std::string password = Page_FormField(request, "password");
@@ -91,11 +107,11 @@ std::string Page_WithAccount(PageContext& context, const httplib::Request& reque
     return message;
 }
 
-void Page_Send(httplib::Response& response, const std::string& html, int status) {
+void Page_Send(HttpResponse& response, const std::string& html, int status) {
     response.status = status;
-    response.set_header("Content-Security-Policy", kPagePolicy);
-    response.set_header("Cache-Control", "no-store");
-    response.set_content(html, "text/html; charset=utf-8");
+    response.addHeader("Content-Security-Policy", kPagePolicy);
+    response.addHeader("Cache-Control", "no-store");
+    response.setContent(html, "text/html; charset=utf-8");
 }
 
 }  // namespace matgo

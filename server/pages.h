@@ -4,8 +4,6 @@
 // are relative, so the service works behind a proxy that adds a path prefix.
 #pragma once
 
-#include <httplib.h>
-
 #include <functional>
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "authentication.h"
 #include "capture_store.h"
 #include "database.h"
+#include "http_router.h"
 #include "password_hash.h"
 #include "ranking_board.h"
 #include "refusal_log.h"
@@ -29,27 +28,27 @@ struct PageContext {
     CaptureDesk& captures;
 };
 
-void Pages_RegisterMember(httplib::Server& server, PageContext& context);
-void Pages_RegisterShop(httplib::Server& server, PageContext& context);
-void Pages_RegisterCapture(httplib::Server& server, PageContext& context);
-void Pages_RegisterContest(httplib::Server& server, PageContext& context);
-void Pages_RegisterPanels(httplib::Server& server, PageContext& context);
-void Pages_RegisterRanking(httplib::Server& server, PageContext& context);
-void Pages_RegisterPlayer(httplib::Server& server, PageContext& context);
+void Pages_RegisterMember(HttpRouter& router, PageContext& context);
+void Pages_RegisterShop(HttpRouter& router, PageContext& context);
+void Pages_RegisterCapture(HttpRouter& router, PageContext& context);
+void Pages_RegisterContest(HttpRouter& router, PageContext& context);
+void Pages_RegisterPanels(HttpRouter& router, PageContext& context);
+void Pages_RegisterRanking(HttpRouter& router, PageContext& context);
+void Pages_RegisterPlayer(HttpRouter& router, PageContext& context);
 // The stylesheet and the web font.
-void Pages_RegisterAssets(httplib::Server& server);
+void Pages_RegisterAssets(HttpRouter& router);
 
 // A field of the URL-encoded or multipart form in the body of a POST; "" when absent or not
 // UTF-8. Fields in the address are never read: a password there would end up in logs and the
 // browser's history.
-std::string Page_FormField(const httplib::Request& request, const std::string& key);
+std::string Page_FormField(const HttpRequest& request, const std::string& key);
 
-// The address the request comes from, through the trusted proxies.
-std::string Page_ClientAddress(const PageContext& context, const httplib::Request& request);
+// The content of the file part of that name in a multipart form; "" when there is none.
+std::string Page_FormFile(const HttpRequest& request, const std::string& key);
 
 // Checks the form's name and password like Page_WithAccount, logging a refusal, and runs onSuccess
 // in the transaction that records the successful check.
-AuthResult Page_Authenticate(PageContext& context, const httplib::Request& request,
+AuthResult Page_Authenticate(PageContext& context, const HttpRequest& request,
                              const std::string& name, const std::string& password,
                              const AuthSuccess& onSuccess);
 
@@ -62,10 +61,10 @@ std::string Page_MonthText(std::string_view month);
 // Checks the form's "name" and "password" and runs the action on the locked account in the same
 // transaction. Returns the action's message, or why the check failed.
 using AccountAction = std::function<std::string(SqlTransaction&, const AccountRow&)>;
-std::string Page_WithAccount(PageContext& context, const httplib::Request& request,
+std::string Page_WithAccount(PageContext& context, const HttpRequest& request,
                              const AccountAction& action);
 
 // Sends an HTML page.
-void Page_Send(httplib::Response& response, const std::string& html, int status = 200);
+void Page_Send(HttpResponse& response, const std::string& html, int status = 200);
 
 }  // namespace matgo

@@ -4,6 +4,7 @@
 
 #include "calendar.h"
 #include "html.h"
+#include "http_form.h"
 #include "money_text.h"
 #include "pages.h"
 #include "ranking.h"
@@ -98,9 +99,8 @@ std::string rankingPanel(PageContext& context, const std::string& name) {
         body += "<p class=\"me\">" + Html_Escape(name) + "님 " + std::to_string(e->rank) + "위 " +
                 recordText(*e) + "<br>" + Html_Escape(Money_UnitText(e->moneyWon)) + "</p>\n";
     }
-    body +=
-        "<p><a href=\"../ranking?name=" + Html_Escape(httplib::detail::encode_query_param(name)) +
-        "\">전체 순위 보기</a></p>";
+    body += "<p><a href=\"../ranking?name=" + Html_Escape(HttpForm_Encode(name)) +
+            "\">전체 순위 보기</a></p>";
     return Html_Panel("순위", body);
 }
 
@@ -141,57 +141,54 @@ std::string bannerPanel(PageContext& context) {
                           Html_Escape(headline.empty() ? "즐거운 게임 되십시오" : headline));
 }
 
-void redirect(const ServiceSettings& settings, const httplib::Request& request,
-              httplib::Response& response) {
-    const std::string number = request.get_param_value("no");
+void redirect(const ServiceSettings& settings, const HttpRequest& request, HttpResponse& response) {
+    const std::string number = request.param("no");
     for (const Redirect& r : kRedirects) {
         if (r.number == number) {
-            response.set_redirect(settings.publicUrl + std::string(r.path));
+            response.setRedirect(settings.publicUrl + std::string(r.path));
             return;
         }
     }
     Page_Send(response, Html_Message("벨모라맞고", "없는 페이지입니다", "./", "./"), 404);
 }
 
-using PageBuilder = std::function<std::string(const httplib::Request&)>;
+using PageBuilder = std::function<std::string(const HttpRequest&)>;
 
-void page(httplib::Server& server, const std::string& path, PageBuilder builder) {
-    server.Get(path, [builder = std::move(builder)](const httplib::Request& request,
-                                                    httplib::Response& response) {
-        Page_Send(response, builder(request));
-    });
+void page(HttpRouter& router, const std::string& path, PageBuilder builder) {
+    router.get(path,
+               [builder = std::move(builder)](const HttpRequest& request, HttpResponse& response) {
+                   Page_Send(response, builder(request));
+               });
 }
 
 }  // namespace
 
-void Pages_RegisterPanels(httplib::Server& server, PageContext& context) {
-    page(server, "/", [&context](const httplib::Request&) { return homePage(context.settings); });
-    page(server, "/bye", [](const httplib::Request&) { return byePage(); });
-    page(server, "/ad/login.asp",
-         [&context](const httplib::Request&) { return bannerPanel(context); });
-    page(server, "/ad/ad.asp", [](const httplib::Request&) {
+void Pages_RegisterPanels(HttpRouter& router, PageContext& context) {
+    page(router, "/", [&context](const HttpRequest&) { return homePage(context.settings); });
+    page(router, "/bye", [](const HttpRequest&) { return byePage(); });
+    page(router, "/ad/login.asp", [&context](const HttpRequest&) { return bannerPanel(context); });
+    page(router, "/ad/ad.asp", [](const HttpRequest&) {
         return Html_Panel("벨모라맞고",
                           "<b>아이템으로 더 크게!</b><br>\n"
                           "<a href=\"../shop/items\">아이템충전</a> | "
                           "<a href=\"../contest\">게임대회</a> | "
                           "<a href=\"../member/me\">내 정보</a>");
     });
-    page(server, "/ad/web3.asp", [&context](const httplib::Request& request) {
-        return rankingPanel(context, request.get_param_value("sid"));
+    page(router, "/ad/web3.asp", [&context](const HttpRequest& request) {
+        return rankingPanel(context, request.param("sid"));
     });
-    page(server, "/ad/result2.asp",
-         [&context](const httplib::Request&) { return resultPanel(context); });
+    page(router, "/ad/result2.asp",
+         [&context](const HttpRequest&) { return resultPanel(context); });
     // The game appends "/today/gostop.asp" to a base URL that ends in "/".
     for (const char* path : {"/today/gostop.asp", "//today/gostop.asp"}) {
-        page(server, path, [&context](const httplib::Request&) { return newsPage(context); });
+        page(router, path, [&context](const HttpRequest&) { return newsPage(context); });
     }
-    const auto redirectHandler = [&context](const httplib::Request& request,
-                                            httplib::Response& response) {
+    const auto redirectHandler = [&context](const HttpRequest& request, HttpResponse& response) {
         redirect(context.settings, request, response);
     };
     // The closing page and the contest page are opened with an empty POST.
-    server.Get("/redir.asp", redirectHandler);
-    server.Post("/redir.asp", redirectHandler);
+    router.get("/redir.asp", redirectHandler);
+    router.post("/redir.asp", redirectHandler);
 }
 
 }  // namespace matgo

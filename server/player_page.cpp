@@ -1,6 +1,7 @@
 #include "authentication.h"
 #include "calendar.h"
 #include "html.h"
+#include "http_form.h"
 #include "index_score.h"
 #include "item_catalog.h"
 #include "pages.h"
@@ -60,11 +61,11 @@ std::string monthSection(const PlayerView& view, const std::string& month) {
                 figure("전적", record(e.wins, e.losses, e.draws)) +
                 figure("딴 점수", Html_Escape(Money_UnitText(e.moneyWon))) + "</div>\n";
     }
-    body += std::string("<p>이달의 게임대회: ") +
-            (view.contest ? "신청함" : "신청 안 함 · <a href=\"../contest\">신청하기</a>") +
-            "</p>\n<p><a href=\"../ranking?name=" +
-            Html_Escape(httplib::detail::encode_query_param(view.account.name)) +
-            "\">이달의 순위에서 보기</a></p></section>\n";
+    body +=
+        std::string("<p>이달의 게임대회: ") +
+        (view.contest ? "신청함" : "신청 안 함 · <a href=\"../contest\">신청하기</a>") +
+        "</p>\n<p><a href=\"../ranking?name=" + Html_Escape(HttpForm_Encode(view.account.name)) +
+        "\">이달의 순위에서 보기</a></p></section>\n";
     return body;
 }
 
@@ -95,8 +96,7 @@ std::string signInForm() {
                      kRoot);
 }
 
-void showPlayer(PageContext& context, const httplib::Request& request,
-                httplib::Response& response) {
+void showPlayer(PageContext& context, const HttpRequest& request, HttpResponse& response) {
     const std::string name = Page_FormField(request, "name");
     const std::string password = Page_FormField(request, "password");
     if (name.empty() || password.empty()) {
@@ -120,14 +120,13 @@ void showPlayer(PageContext& context, const httplib::Request& request,
 
 }  // namespace
 
-void Pages_RegisterPlayer(httplib::Server& server, PageContext& context) {
-    server.Get("/member/me", [](const httplib::Request&, httplib::Response& response) {
+void Pages_RegisterPlayer(HttpRouter& router, PageContext& context) {
+    router.get("/member/me", [](const HttpRequest&, HttpResponse& response) {
         Page_Send(response, signInForm());
     });
-    server.Post("/member/me",
-                [&context](const httplib::Request& request, httplib::Response& response) {
-                    showPlayer(context, request, response);
-                });
+    router.post("/member/me", [&context](const HttpRequest& request, HttpResponse& response) {
+        showPlayer(context, request, response);
+    });
 }
 
 }  // namespace matgo

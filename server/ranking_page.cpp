@@ -3,6 +3,7 @@
 
 #include "calendar.h"
 #include "html.h"
+#include "http_form.h"
 #include "online/utf8_text.h"
 #include "pages.h"
 #include "ranking.h"
@@ -52,7 +53,7 @@ std::string table(const RankingPage& page, const std::optional<RankEntry>& own) 
 std::string pageLink(std::int64_t index, const std::string& name, std::string_view text) {
     std::string query = "ranking?page=" + std::to_string(index + 1);
     if (!name.empty()) {
-        query += "&name=" + httplib::detail::encode_query_param(name);
+        query += "&name=" + HttpForm_Encode(name);
     }
     return "<a class=\"button quiet\" href=\"" + Html_Escape(query) + "\">" + std::string(text) +
            "</a>";
@@ -123,13 +124,12 @@ std::string rankingPage(PageContext& context, const std::string& name, std::int6
 
 }  // namespace
 
-void Pages_RegisterRanking(httplib::Server& server, PageContext& context) {
-    server.Get(
-        "/ranking", [&context](const httplib::Request& request, httplib::Response& response) {
-            std::string name = request.get_param_value("name");
-            Page_Send(response, rankingPage(context, Utf8_CodePoints(name) ? name : std::string(),
-                                            pageIndex(request.get_param_value("page"))));
-        });
+void Pages_RegisterRanking(HttpRouter& router, PageContext& context) {
+    router.get("/ranking", [&context](const HttpRequest& request, HttpResponse& response) {
+        std::string name = request.param("name");
+        Page_Send(response, rankingPage(context, Utf8_CodePoints(name) ? name : std::string(),
+                                        pageIndex(request.param("page"))));
+    });
 }
 
 }  // namespace matgo

@@ -67,12 +67,10 @@ std::string buy(SqlTransaction& tx, const AccountRow& account, int item, int cou
 
 }  // namespace
 
-void Pages_RegisterShop(httplib::Server& server, PageContext& context) {
-    server.Get("/shop/items", [](const httplib::Request&, httplib::Response& response) {
-        Page_Send(response, shopForm());
-    });
-    server.Post("/shop/items", [&context](const httplib::Request& request,
-                                          httplib::Response& response) {
+void Pages_RegisterShop(HttpRouter& router, PageContext& context) {
+    router.get("/shop/items",
+               [](const HttpRequest&, HttpResponse& response) { Page_Send(response, shopForm()); });
+    router.post("/shop/items", [&context](const HttpRequest& request, HttpResponse& response) {
         const auto item = numberIn(Page_FormField(request, "item"), 0,
                                    static_cast<int>(std::size(kItemCatalog)) - 1);
         const auto count = numberIn(Page_FormField(request, "count"), 1, kMaxPurchase);

@@ -61,21 +61,21 @@ footer a{color:#1d3b2a}
 
 constexpr const char* kLongCache = "public, max-age=604800";
 
-void asset(httplib::Server& server, const std::string& path, std::string_view bytes,
-           const char* type, const char* cache) {
-    server.Get(path, [bytes, type, cache](const httplib::Request&, httplib::Response& response) {
-        response.set_header("Cache-Control", cache);
-        response.set_content(bytes.data(), bytes.size(), type);
+void asset(HttpRouter& router, const std::string& path, std::string_view bytes, const char* type,
+           const char* cache) {
+    router.get(path, [bytes, type, cache](const HttpRequest&, HttpResponse& response) {
+        response.addHeader("Cache-Control", cache);
+        response.setStaticContent(bytes, type);
     });
 }
 
 }  // namespace
 
-void Pages_RegisterAssets(httplib::Server& server) {
-    asset(server, "/site.css", kStylesheet, "text/css; charset=utf-8", "public, max-age=3600");
-    asset(server, "/fonts/NanumGothic.ttf", SiteFont_Regular(), "font/ttf", kLongCache);
-    asset(server, "/fonts/NanumGothicBold.ttf", SiteFont_Bold(), "font/ttf", kLongCache);
-    asset(server, "/fonts/LICENSE-NanumGothic.txt", SiteFont_Licence(), "text/plain; charset=utf-8",
+void Pages_RegisterAssets(HttpRouter& router) {
+    asset(router, "/site.css", kStylesheet, "text/css; charset=utf-8", "public, max-age=3600");
+    asset(router, "/fonts/NanumGothic.ttf", SiteFont_Regular(), "font/ttf", kLongCache);
+    asset(router, "/fonts/NanumGothicBold.ttf", SiteFont_Bold(), "font/ttf", kLongCache);
+    asset(router, "/fonts/LICENSE-NanumGothic.txt", SiteFont_Licence(), "text/plain; charset=utf-8",
           kLongCache);
 }
 

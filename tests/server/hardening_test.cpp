@@ -110,6 +110,7 @@ TEST_P(HardeningTest, ABodyLengthGivenTwoWaysIsRefusedAndItsBodyNeverServed) {
         {start + "Content-Length: " + length + "\r\nContent-Length: " + length + "\r\n\r\n",
          smuggled},
         {start + "Content-Length: 0\r\nContent-Length: " + length + "\r\n\r\n", smuggled},
+        {start + "Content-Length: " + length + ", " + length + "\r\n\r\n", smuggled},
         {start + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", smuggled},
     };
     for (const auto& [head, tail] : requests) {

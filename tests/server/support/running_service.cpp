@@ -49,7 +49,7 @@ std::unique_ptr<RunningService> RunningService::start(Backend backend, std::stri
         throw std::runtime_error("no free loopback port");
     }
     GameService& service = *running->service_;
-    auto finished = std::make_shared<std::atomic<bool>>(false);
+    auto finished = running->finished_;
     running->thread_ = std::thread([&service, finished] {
         service.run();
         finished->store(true);
@@ -75,6 +75,15 @@ RunningService::~RunningService() {
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
+}
+
+bool RunningService::stopWithin(std::chrono::milliseconds wait) {
+    service_->stop();
+    const auto until = std::chrono::steady_clock::now() + wait;
+    while (!finished_->load() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return finished_->load();
 }
 
 std::unique_ptr<httplib::Client> RunningService::client() const {

@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -34,6 +35,9 @@ class RunningService {
     const ServiceSettings& settings() const { return settings_; }
     std::unique_ptr<httplib::Client> client() const;
 
+    // Stops the service as its signal handling does; whether run() returned within the time.
+    bool stopWithin(std::chrono::milliseconds wait);
+
     std::int64_t now() const { return now_->load(); }
     void advanceClock(std::int64_t seconds) { now_->fetch_add(seconds); }
 
@@ -51,6 +55,7 @@ class RunningService {
     ServiceSettings settings_;
     std::unique_ptr<GameService> service_;
     std::thread thread_;
+    std::shared_ptr<std::atomic<bool>> finished_ = std::make_shared<std::atomic<bool>>(false);
     int port_ = 0;
 };
 

@@ -1,0 +1,78 @@
+#include "http_router.h"
+
+namespace matgo {
+
+void HttpRouter::get(std::string path, HttpHandler handler) {
+    routes_.push_back({"GET", std::move(path), std::nullopt, std::move(handler)});
+}
+
+void HttpRouter::post(std::string path, HttpHandler handler) {
+    routes_.push_back({"POST", std::move(path), std::nullopt, std::move(handler)});
+}
+
+void HttpRouter::getMatching(const std::string& pattern, HttpHandler handler) {
+    routes_.push_back({"GET", pattern, std::regex(pattern), std::move(handler)});
+}
+
+std::optional<HttpResponse> HttpRouter::screen(const HttpRequest& request) const {
+    HttpResponse response;
+    if (!screen_ || !screen_(request, response)) {
+        return std::nullopt;
+    }
+    return finished(request, std::move(response));
+}
+
+HttpResponse HttpRouter::handle(HttpRequest& request) const {
+    HttpResponse response;
+    const Route* route = find(request);
+    if (!route) {
+        response.status = 404;
+        return finished(request, std::move(response));
+    }
+    try {
+        route->handler(request, response);
+    } catch (...) {
+        response = HttpResponse();
+        response.status = 500;
+        if (failure_) {
+            failure_(request, response, std::current_exception());
+        }
+    }
+    return finished(request, std::move(response));
+}
+
+HttpResponse HttpRouter::refusal(const HttpRequest& request, int status) const {
+    HttpResponse response;
+    response.status = status;
+    return finished(request, std::move(response));
+}
+
+const HttpRouter::Route* HttpRouter::find(HttpRequest& request) const {
+    const std::string method = request.method == "HEAD" ? "GET" : request.method;
+    for (const Route& route : routes_) {
+        if (route.method != method) {
+            continue;
+        }
+        std::smatch groups;
+        if (!route.pattern && route.path == request.path) {
+            return &route;
+        }
+        if (route.pattern && std::regex_match(request.path, groups, *route.pattern)) {
+            request.matches.assign(groups.begin(), groups.end());
+            return &route;
+        }
+    }
+    return nullptr;
+}
+
+HttpResponse HttpRouter::finished(const HttpRequest& request, HttpResponse response) const {
+    if (response.status >= 400 && response.content().empty() && errorPage_) {
+        errorPage_(request, response);
+    }
+    if (finish_) {
+        finish_(response);
+    }
+    return response;
+}
+
+}  // namespace matgo
