@@ -43,6 +43,7 @@ HttpFrontLimits frontLimits(const ServiceSettings& settings) {
     limits.write = std::chrono::seconds(std::max(1, settings.writeSeconds));
     limits.maxConnections = static_cast<std::size_t>(std::max(1, settings.maxConnections));
     limits.workers = std::max(1, settings.threads);
+    limits.uploadPaths = {"/capture"};
     limits.trustedProxies = settings.trustedProxies;
     return limits;
 }

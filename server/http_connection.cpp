@@ -8,6 +8,7 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
 
+#include <algorithm>
 #include <string_view>
 
 #include "client_address.h"
@@ -134,23 +135,26 @@ void HttpConnection::takeHead() {
                                               owner_.limits().trustedProxies);
 }
 
-bool HttpConnection::limitFormBody() {
-    if (!request_.header("Content-Type").starts_with("application/x-www-form-urlencoded")) {
+bool HttpConnection::limitBody() {
+    const HttpFrontLimits& limits = owner_.limits();
+    const bool form =
+        request_.header("Content-Type").starts_with("application/x-www-form-urlencoded");
+    if (!form && std::find(limits.uploadPaths.begin(), limits.uploadPaths.end(), request_.path) !=
+                     limits.uploadPaths.end()) {
         return true;
     }
-    const std::size_t limit = owner_.limits().formBodyBytes;
     const auto declared = parser_->content_length();
-    if (declared && *declared > limit) {
+    if (declared && *declared > limits.formBodyBytes) {
         return false;
     }
     // Counts from here, for chunks still to come.
-    parser_->body_limit(limit);
+    parser_->body_limit(limits.formBodyBytes);
     return true;
 }
 
 void HttpConnection::onHead() {
     takeHead();
-    if (!limitFormBody()) {
+    if (!limitBody()) {
         reply(owner_.router().refusal(request_, 413), true);
     } else if (std::optional<HttpResponse> refused = owner_.router().screen(request_)) {
         reply(std::move(*refused), !parser_->is_done());

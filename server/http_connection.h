@@ -62,8 +62,9 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     void readHead();
     // Fills the request from the parsed head.
     void takeHead();
-    // Lowers the body limit for a URL-encoded form; false when its declared length is above it.
-    bool limitFormBody();
+    // Lowers the body limit to a form's unless the request uploads a file to an upload path;
+    // false when its declared length is above the limit.
+    bool limitBody();
     void onHead();
     void sendContinue();
     void readBody();

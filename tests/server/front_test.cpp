@@ -165,9 +165,11 @@ TEST_F(FrontTest, AHeaderFloodIsRefusedAsItArrives) {
 
 TEST_F(FrontTest, ADeclaredBodyAboveTheLimitIsRefusedBeforeItIsSent) {
     start(shortDeadlines());
-    // Any body up to 3 MiB (a capture upload); a URL-encoded form up to 8 KiB.
+    // A capture upload up to 3 MiB; a URL-encoded form, and any body sent elsewhere, up to 8 KiB.
     const std::string heads[] = {
         "POST /capture HTTP/1.1\r\nHost: x\r\nContent-Length: 3145729\r\n\r\n",
+        "POST /home/sub/svp2.asp HTTP/1.1\r\nHost: x\r\nContent-Length: 8193\r\n"
+        "Content-Type: multipart/form-data; boundary=b\r\n\r\n",
         "POST /home/sub/chk4.asp HTTP/1.1\r\nHost: x\r\nContent-Length: 8193\r\n"
         "Content-Type: application/x-www-form-urlencoded\r\n\r\n",
     };
