@@ -40,7 +40,7 @@ constexpr std::int64_t kFailedLoginWindowSeconds = 600;
 constexpr std::size_t kMaxReportsPerCommit = 128;
 // SQLite lets one transaction write at a time: one committer. PostgreSQL writes in parallel, and
 // each statement is a round trip to the server, so several committers keep it busy.
-constexpr int kPostgresCommitters = 8;
+constexpr int kPostgresCommitters = 2;
 
 std::string errorText(std::string_view message) {
     return "ER|" + std::string(message) + "|";

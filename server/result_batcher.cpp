@@ -73,10 +73,9 @@ ResultBatcher::Batch ResultBatcher::take(Lane& lane) {
 void ResultBatcher::commit(Batch& batch) {
     std::vector<Outcome> outcomes;
     try {
-        db_.transact(TxMode::Write, [&](SqlTransaction& tx) {
-            // A batch run again after a lock conflict starts over from nothing.
-            outcomes = bookInTransaction(tx, batch);
-        });
+        if (!bookAtOnce(batch, outcomes)) {
+            bookOneByOne(batch, outcomes);
+        }
     } catch (...) {
         for (auto& outcome : batch.outcomes) {
             outcome.set_exception(std::current_exception());
@@ -92,30 +91,44 @@ void ResultBatcher::commit(Batch& batch) {
     }
 }
 
-std::vector<ResultBatcher::Outcome> ResultBatcher::bookInTransaction(SqlTransaction& tx,
-                                                                     const Batch& batch) const {
-    std::vector<Outcome> outcomes;
-    const std::exception_ptr failed = tx.savepoint([&](SqlTransaction& all) {
-        for (ReportOutcome& outcome : bookAll_(all, batch.reports)) {
-            outcomes.emplace_back(std::move(outcome));
+bool ResultBatcher::bookAtOnce(const Batch& batch, std::vector<Outcome>& outcomes) {
+    bool bookingFailed = false;
+    try {
+        db_.transact(TxMode::Write, [&](SqlTransaction& tx) {
+            // A batch run again after a lock conflict starts over from nothing.
+            outcomes.clear();
+            bookingFailed = false;
+            try {
+                for (ReportOutcome& outcome : bookAll_(tx, batch.reports)) {
+                    outcomes.emplace_back(std::move(outcome));
+                }
+                if (outcomes.size() != batch.reports.size()) {
+                    throw std::logic_error("the batch was not booked whole");
+                }
+            } catch (...) {
+                bookingFailed = true;
+                throw;
+            }
+        });
+        return true;
+    } catch (...) {
+        if (!bookingFailed) {
+            throw;
         }
-        if (outcomes.size() != batch.reports.size()) {
-            throw std::logic_error("the batch was not booked whole");
+        return false;
+    }
+}
+
+void ResultBatcher::bookOneByOne(const Batch& batch, std::vector<Outcome>& outcomes) {
+    db_.transact(TxMode::Write, [&](SqlTransaction& tx) {
+        outcomes.clear();
+        for (const ResultReport& report : batch.reports) {
+            ReportOutcome booked;
+            const std::exception_ptr failed =
+                tx.savepoint([&](SqlTransaction& part) { booked = bookOne_(part, report); });
+            outcomes.push_back(failed ? Outcome(failed) : Outcome(std::move(booked)));
         }
     });
-    if (!failed) {
-        return outcomes;
-    }
-    // Something of the batch fails (a store error): booked one by one, only the reports that
-    // fail themselves go without.
-    outcomes.clear();
-    for (const ResultReport& report : batch.reports) {
-        ReportOutcome booked;
-        const std::exception_ptr own =
-            tx.savepoint([&](SqlTransaction& part) { booked = bookOne_(part, report); });
-        outcomes.push_back(own ? Outcome(own) : Outcome(std::move(booked)));
-    }
-    return outcomes;
 }
 
 }  // namespace matgo

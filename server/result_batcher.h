@@ -1,11 +1,12 @@
 // Group commit of result reports. A durable commit costs a flush of the store's log to disk,
 // far more than booking a report; reports sent together share one. The request threads hand
 // their reports to a committer thread and wait. The committer takes all that are queued and
-// books them in one write transaction: the whole batch at once (a few set-based statements),
-// and should that fail, each report in a savepoint of its own (a refused or failing report
-// undoes only itself, exactly as in a transaction of its own). It commits, and only then gives
-// every request its outcome. When the commit fails, every report of the batch gets the error:
-// nothing is acknowledged that was not committed.
+// books them in one write transaction: the whole batch at once (a few set-based statements).
+// Should that fail, the transaction is rolled back and the batch booked again in a new one, each
+// report in a savepoint of its own (a refused or failing report undoes only itself, exactly as
+// in a transaction of its own). It commits, and only then gives every request its outcome. When the
+// commit fails, every report of the batch gets the error: nothing is acknowledged that was not
+// committed.
 //
 // A store that lets several transactions write at once (PostgreSQL) gets several committers,
 // each with its own queue. The reports of one name always go to the same committer, so that
@@ -71,7 +72,11 @@ class ResultBatcher {
     // queued.
     Batch take(Lane& lane);
     void commit(Batch& batch);
-    std::vector<Outcome> bookInTransaction(SqlTransaction& tx, const Batch& batch) const;
+    // Books and commits the batch at once: true when committed; false, with nothing changed,
+    // when booking it failed. Throws when its commit failed.
+    bool bookAtOnce(const Batch& batch, std::vector<Outcome>& outcomes);
+    // Books each report in a savepoint of its own, all in one transaction, and commits.
+    void bookOneByOne(const Batch& batch, std::vector<Outcome>& outcomes);
 
     Database& db_;
     const std::size_t maxBatch_;
