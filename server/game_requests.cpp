@@ -38,8 +38,9 @@ constexpr std::int64_t kFailedLoginWindowSeconds = 600;
 // Result reports committed together at most: a batch holds the store's write lock (SQLite) or
 // its accounts' rows (PostgreSQL) until it commits, so it stays short.
 constexpr std::size_t kMaxReportsPerCommit = 128;
-// SQLite lets one transaction write at a time: one committer. PostgreSQL writes in parallel, and
-// each statement is a round trip to the server, so several committers keep it busy.
+// SQLite lets one transaction write at a time: one committer. PostgreSQL writes in parallel: a
+// second committer books its batch while the first waits for its commit. More would split the
+// reports into smaller batches, each paying its own round trips.
 constexpr int kPostgresCommitters = 2;
 
 std::string errorText(std::string_view message) {
