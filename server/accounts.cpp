@@ -53,6 +53,19 @@ std::optional<AccountRow> Accounts_FindById(SqlTransaction& tx, SqlDialect diale
     return findOne(tx, dialect, "WHERE id = $1", id, lock);
 }
 
+std::vector<AccountRow> Accounts_LockByIds(SqlTransaction& tx, SqlDialect dialect,
+                                           const std::vector<std::int64_t>& ids,
+                                           const StatementLimits& limits) {
+    const std::string head = std::string(kColumns) + "WHERE id IN (";
+    const std::string tail = ") ORDER BY id" + std::string(Sql_ForUpdate(dialect));
+    const std::vector<SqlValue> values(ids.begin(), ids.end());
+    std::vector<AccountRow> accounts;
+    for (const SqlRow& row : Sql_RunList(tx, {head, "?", tail}, {}, values, limits)) {
+        accounts.push_back(rowToAccount(row));
+    }
+    return accounts;
+}
+
 bool Accounts_NameTaken(SqlTransaction& tx, const std::string& name) {
     return !tx.run("SELECT 1 FROM accounts WHERE name_key = $1", {NameKey_Of(name)}).empty();
 }

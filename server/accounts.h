@@ -8,6 +8,7 @@
 #include <string>
 
 #include "database.h"
+#include "sql_list.h"
 
 namespace matgo {
 
@@ -44,6 +45,11 @@ std::optional<AccountRow> Accounts_FindByName(SqlTransaction& tx, SqlDialect dia
                                               const std::string& name, bool lock);
 std::optional<AccountRow> Accounts_FindById(SqlTransaction& tx, SqlDialect dialect, std::int64_t id,
                                             bool lock);
+// The accounts of those ids (ascending, each once) that exist, in id order, locked for changes
+// in that order: transactions that lock several accounts this way never wait in a circle.
+std::vector<AccountRow> Accounts_LockByIds(SqlTransaction& tx, SqlDialect dialect,
+                                           const std::vector<std::int64_t>& ids,
+                                           const StatementLimits& limits);
 
 // True when the name or one of the same key (see name_key.h) belongs to an account.
 bool Accounts_NameTaken(SqlTransaction& tx, const std::string& name);

@@ -11,8 +11,11 @@
 #include "log_text.h"
 #include "online/wire_codec.h"
 #include "payload.h"
+#include "result_batch.h"
+#include "result_report.h"
 #include "results.h"
 #include "session_token.h"
+#include "sessions.h"
 
 namespace matgo {
 
@@ -35,9 +38,10 @@ constexpr std::int64_t kFailedLoginWindowSeconds = 600;
 // Result reports committed together at most: a batch holds the store's write lock (SQLite) or
 // its accounts' rows (PostgreSQL) until it commits, so it stays short.
 constexpr std::size_t kMaxReportsPerCommit = 128;
-// SQLite lets one transaction write at a time: one committer. PostgreSQL writes in parallel, and
-// each statement is a round trip to the server, so several committers keep it busy.
-constexpr int kPostgresCommitters = 8;
+// SQLite lets one transaction write at a time: one committer. PostgreSQL writes in parallel: a
+// second committer books its batch while the first waits for its commit. More would split the
+// reports into smaller batches, each paying its own round trips.
+constexpr int kPostgresCommitters = 2;
 
 std::string errorText(std::string_view message) {
     return "ER|" + std::string(message) + "|";
@@ -53,6 +57,17 @@ std::string sokReply(const AccountRow& a) {
            "|" + std::to_string(a.missionWins) + "|";
 }
 
+std::string replyOf(const ReportOutcome& outcome) {
+    if (const auto* booked = std::get_if<AccountRow>(&outcome)) {
+        return sokReply(*booked);
+    }
+    if (const auto* refused = std::get_if<ResultRefused>(&outcome)) {
+        return errorText(refused->message);
+    }
+    return errorText(std::get<SessionRefusal>(outcome) == SessionRefusal::TooSoon ? kTooSoon
+                                                                                  : kNoSession);
+}
+
 }  // namespace
 
 GameRequests::GameRequests(Database& db, PasswordHasher& hasher, const ServiceSettings& settings,
@@ -62,8 +77,14 @@ GameRequests::GameRequests(Database& db, PasswordHasher& hasher, const ServiceSe
       settings_(settings),
       refusals_(refusals),
       failedLogins_(kFailedLoginsPerWindow, kFailedLoginWindowSeconds),
-      results_(db, db.dialect() == SqlDialect::Postgres ? kPostgresCommitters : 1,
-               kMaxReportsPerCommit) {}
+      results_(
+          db, db.dialect() == SqlDialect::Postgres ? kPostgresCommitters : 1, kMaxReportsPerCommit,
+          [this](SqlTransaction& tx, const ResultReport& report) {
+              return ResultReport_Book(tx, db_.dialect(), report, reportRules());
+          },
+          [this](SqlTransaction& tx, const std::vector<ResultReport>& reports) {
+              return ResultBatch_Book(tx, db_.dialect(), reports, reportRules());
+          }) {}
 
 GameReply GameRequests::login(std::string_view body, const std::string& address) {
     return guarded("login", errorText(kServiceFailure) + "0",
@@ -121,29 +142,11 @@ std::optional<std::string> GameRequests::payloadOf(std::string_view body) const 
 std::optional<std::int64_t> GameRequests::sessionAccount(SqlTransaction& tx,
                                                          const std::optional<std::string>& token,
                                                          const std::string& name) {
-    if (!token) {
-        return std::nullopt;
-    }
-    const std::vector<SqlRow> rows = tx.run(
-        "SELECT s.account_id FROM sessions s JOIN accounts a ON a.id = s.account_id "
-        "WHERE s.token_hash = $1 AND s.expires_at > $2 AND a.name = $3 AND a.blocked = 0",
-        {SessionToken_Hash(*token), settings_.clock(), name});
-    if (rows.empty()) {
-        return std::nullopt;
-    }
-    return Sql_Int(rows.front(), 0);
+    return Sessions_AccountOf(tx, token, name, settings_.clock());
 }
 
-bool GameRequests::tooSoon(SqlTransaction& tx, const std::string& token, std::int64_t now) {
-    if (settings_.minSecondsPerHand <= 0) {
-        return false;
-    }
-    // Locked, so that two reports of one session sent together cannot both pass.
-    const std::vector<SqlRow> rows =
-        tx.run("SELECT last_result_at FROM sessions WHERE token_hash = $1" +
-                   std::string(Sql_ForUpdate(db_.dialect())),
-               {SessionToken_Hash(token)});
-    return !rows.empty() && now - Sql_Int(rows.front(), 0) < settings_.minSecondsPerHand;
+ReportRules GameRequests::reportRules() const {
+    return {settings_.clock(), settings_.minSecondsPerHand};
 }
 
 std::string GameRequests::loginReply(SqlTransaction& tx, std::int64_t accountId) {
@@ -208,32 +211,11 @@ GameReply GameRequests::resultChecked(std::string_view body,
     if (!report) {
         return {encoded(errorText(kBadRequest)), {}};
     }
-    const std::int64_t now = settings_.clock();
-    const std::string reply = results_.book(
-        report->name, [&](SqlTransaction& tx) { return bookResult(tx, *report, token, now); });
+    const std::string reply = replyOf(results_.book({*report, token, settings_.clock()}));
     if (reply.starts_with("ER")) {
         logRefused("result refused: name " + LogText_Field(report->name) + ", " + reply);
     }
     return {encoded(reply), {}};
-}
-
-std::string GameRequests::bookResult(SqlTransaction& tx, const ResultPayload& report,
-                                     const std::optional<std::string>& token, std::int64_t now) {
-    const std::optional<std::int64_t> id = sessionAccount(tx, token, report.name);
-    if (!id) {
-        return errorText(kNoSession);
-    }
-    if (tooSoon(tx, *token, now)) {
-        return errorText(kTooSoon);
-    }
-    const AccountRow account = *Accounts_FindById(tx, db_.dialect(), *id, true);
-    const auto booked = Results_Book(tx, account, report, now);
-    if (const auto* refused = std::get_if<ResultRefused>(&booked)) {
-        return errorText(refused->message);
-    }
-    tx.run("UPDATE sessions SET last_result_at = $2 WHERE token_hash = $1",
-           {SessionToken_Hash(*token), now});
-    return sokReply(std::get<AccountRow>(booked));
 }
 
 GameReply GameRequests::exitChecked(std::string_view body,

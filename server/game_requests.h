@@ -43,9 +43,8 @@ class GameRequests {
   private:
     GameReply loginChecked(std::string_view body, const std::string& address);
     GameReply resultChecked(std::string_view body, const std::optional<std::string>& token);
-    // The reply text of a result report, booked through the transaction.
-    std::string bookResult(SqlTransaction& tx, const ResultPayload& report,
-                           const std::optional<std::string>& token, std::int64_t now);
+    // What the result reports of a batch are held to as it is booked.
+    ReportRules reportRules() const;
     GameReply exitChecked(std::string_view body, const std::optional<std::string>& token);
     GameReply itemListChecked(std::string_view body, const std::optional<std::string>& token);
     GameReply itemUseChecked(std::string_view body, const std::optional<std::string>& token);
@@ -61,8 +60,6 @@ class GameRequests {
     std::optional<std::int64_t> sessionAccount(SqlTransaction& tx,
                                                const std::optional<std::string>& token,
                                                const std::string& name);
-    // Whether the session booked its last result (or signed in) too short a while ago for a hand.
-    bool tooSoon(SqlTransaction& tx, const std::string& token, std::int64_t now);
     std::string loginReply(SqlTransaction& tx, std::int64_t accountId);
 
     Database& db_;

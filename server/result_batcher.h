@@ -1,15 +1,17 @@
 // Group commit of result reports. A durable commit costs a flush of the store's log to disk,
 // far more than booking a report; reports sent together share one. The request threads hand
-// their bookings to a committer thread and wait. The committer takes all that are queued, books
-// each in a savepoint of one write transaction (a refused or failing booking undoes only
-// itself, exactly as in a transaction of its own), commits, and only then gives every request
-// its reply. When the commit fails, every booking of the batch gets the error: nothing is
-// acknowledged that was not committed.
+// their reports to a committer thread and wait. The committer takes all that are queued and
+// books them in one write transaction: the whole batch at once (a few set-based statements).
+// Should that fail, the transaction is rolled back and the batch booked again in a new one, each
+// report in a savepoint of its own (a refused or failing report undoes only itself, exactly as
+// in a transaction of its own). It commits, and only then gives every request its outcome. When the
+// commit fails, every report of the batch gets the error: nothing is acknowledged that was not
+// committed.
 //
 // A store that lets several transactions write at once (PostgreSQL) gets several committers,
-// each with its own queue. The bookings of one account always go to the same committer, so
-// that batches of different committers never wait for each other's rows, and the reports of
-// one account are booked in the order they came.
+// each with its own queue. The reports of one name always go to the same committer, so that
+// batches of different committers seldom wait for each other's rows, and the reports of one
+// player are booked in the order they came.
 #pragma once
 
 #include <condition_variable>
@@ -19,56 +21,67 @@
 #include <future>
 #include <memory>
 #include <mutex>
-#include <string>
-#include <string_view>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "database.h"
+#include "result_report.h"
 
 namespace matgo {
 
 class ResultBatcher {
   public:
-    // A booking: its changes through the transaction it is given, and the reply to send once
-    // they are committed. It may run more than once (a batch that loses a lock conflict is
-    // run again), so it must have no effect outside the transaction.
-    using Booking = std::function<std::string(SqlTransaction&)>;
+    // Both book through the transaction they are given and may run more than once (a batch
+    // that loses a lock conflict is run again), so they must have no effect outside it.
+    using BookOne = std::function<ReportOutcome(SqlTransaction&, const ResultReport&)>;
+    // The outcomes of all reports, in order; throws when the batch cannot be booked at once.
+    using BookAll = std::function<std::vector<ReportOutcome>(SqlTransaction&,
+                                                             const std::vector<ResultReport>&)>;
 
-    // At most maxBatch bookings share a transaction.
-    ResultBatcher(Database& db, int committers, std::size_t maxBatch);
+    // At most maxBatch reports share a transaction.
+    ResultBatcher(Database& db, int committers, std::size_t maxBatch, BookOne bookOne,
+                  BookAll bookAll);
     // Books what is still queued, then stops: no request is left waiting.
     ~ResultBatcher();
     ResultBatcher(const ResultBatcher&) = delete;
     ResultBatcher& operator=(const ResultBatcher&) = delete;
 
-    // Waits until the booking is committed and returns its reply. Throws what the booking
-    // threw, or the store's error when its batch could not be committed. Bookings of the same
-    // account must give the same key (its name).
-    std::string book(std::string_view key, Booking booking);
+    // Waits until the report is committed and returns its outcome. Throws what booking it threw,
+    // or the store's error when its batch could not be committed.
+    ReportOutcome book(ResultReport report);
 
   private:
-    struct Job {
-        Booking booking;
-        std::promise<std::string> reply;
+    // Reports waiting together, and the outcomes they wait for.
+    struct Batch {
+        std::vector<ResultReport> reports;
+        std::vector<std::promise<ReportOutcome>> outcomes;
     };
-    // One committer and the bookings waiting for it.
+    // One committer and the reports waiting for it.
     struct Lane {
         std::mutex mutex;
         std::condition_variable queued;
-        std::deque<Job> queue;
+        Batch queue;
         bool stopping = false;
         std::thread committer;
     };
+    using Outcome = std::variant<ReportOutcome, std::exception_ptr>;
 
     void commitLoop(Lane& lane);
-    // The lane's next batch, in the order the bookings came; empty once stopped with nothing
+    // The lane's next batch, in the order the reports came; empty once stopped with nothing
     // queued.
-    std::vector<Job> take(Lane& lane);
-    void commit(std::vector<Job>& batch);
+    Batch take(Lane& lane);
+    void commit(Batch& batch);
+    // Books and commits the batch at once: true when committed; false, with nothing changed,
+    // when booking it failed. Throws when its commit failed.
+    bool bookAtOnce(const Batch& batch, std::vector<Outcome>& outcomes);
+    // Books each report in a savepoint of its own, all in one transaction, and commits.
+    void bookOneByOne(const Batch& batch, std::vector<Outcome>& outcomes);
 
     Database& db_;
     const std::size_t maxBatch_;
+    const BookOne bookOne_;
+    const BookAll bookAll_;
     std::vector<std::unique_ptr<Lane>> lanes_;
 };
 

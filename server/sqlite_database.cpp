@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 10000;
 constexpr int kAttempts = 5;
+// SQLite numbers at most 32766 parameters.
+constexpr std::size_t kMaxNumberDigits = 5;
 
 class SqliteBusy : public DatabaseError {
   public:
@@ -49,7 +52,7 @@ class SqliteConnection {
     SqliteConnection& operator=(const SqliteConnection&) = delete;
     ~SqliteConnection() {
         for (auto& [sql, statement] : statements_) {
-            sqlite3_finalize(statement);
+            sqlite3_finalize(statement.handle);
         }
         sqlite3_close(db_);
     }
@@ -66,10 +69,11 @@ class SqliteConnection {
     }
 
     std::vector<SqlRow> run(std::string_view sql, const std::vector<SqlValue>& values) {
-        sqlite3_stmt* statement = prepared(sql);
+        const Statement& prepared = prepare(sql);
+        sqlite3_stmt* statement = prepared.handle;
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
-        bind(statement, values);
+        bind(prepared, values);
         std::vector<SqlRow> rows;
         int code;
         while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -83,39 +87,67 @@ class SqliteConnection {
     }
 
   private:
-    sqlite3_stmt* prepared(std::string_view sql) {
+    // A prepared statement, and for each of its parameters the number N of the value "$N" that
+    // it takes (0: none). Looking the names up once here spares a search through all of them
+    // per value bound, which a statement with hundreds of values would feel.
+    struct Statement {
+        sqlite3_stmt* handle = nullptr;
+        std::vector<std::size_t> valueOf;
+    };
+
+    const Statement& prepare(std::string_view sql) {
         auto it = statements_.find(sql);
         if (it != statements_.end()) {
             return it->second;
         }
-        sqlite3_stmt* statement = nullptr;
+        sqlite3_stmt* handle = nullptr;
         const int code =
-            sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
+            sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &handle, nullptr);
         if (code != SQLITE_OK) {
             fail(db_, code, sql);
         }
-        statements_.emplace(std::string(sql), statement);
-        return statement;
+        Statement statement{handle, {}};
+        for (int index = 1; index <= sqlite3_bind_parameter_count(handle); ++index) {
+            statement.valueOf.push_back(valueNumber(sqlite3_bind_parameter_name(handle, index)));
+        }
+        return statements_.emplace(std::string(sql), std::move(statement)).first->second;
     }
 
-    void bind(sqlite3_stmt* statement, const std::vector<SqlValue>& values) {
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            const std::string name = "$" + std::to_string(i + 1);
-            const int index = sqlite3_bind_parameter_index(statement, name.c_str());
-            if (index == 0) {
-                continue;
+    void bind(const Statement& statement, const std::vector<SqlValue>& values) {
+        for (std::size_t index = 0; index < statement.valueOf.size(); ++index) {
+            const std::size_t number = statement.valueOf[index];
+            if (number != 0 && number <= values.size()) {
+                bindOne(statement.handle, static_cast<int>(index + 1), values[number - 1]);
             }
-            int code;
-            if (const auto* number = std::get_if<std::int64_t>(&values[i])) {
-                code = sqlite3_bind_int64(statement, index, *number);
-            } else {
-                const std::string& text = std::get<std::string>(values[i]);
-                code = sqlite3_bind_text(statement, index, text.data(),
-                                         static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        }
+    }
+
+    // N of a parameter named "$N"; 0 for any other.
+    static std::size_t valueNumber(const char* name) {
+        if (name == nullptr || name[0] != '$' || std::strlen(name) > kMaxNumberDigits + 1) {
+            return 0;
+        }
+        std::size_t number = 0;
+        for (const char* c = name + 1; *c != '\0'; ++c) {
+            if (*c < '0' || *c > '9') {
+                return 0;
             }
-            if (code != SQLITE_OK) {
-                fail(db_, code, "bind");
-            }
+            number = number * 10 + static_cast<std::size_t>(*c - '0');
+        }
+        return number;
+    }
+
+    void bindOne(sqlite3_stmt* statement, int index, const SqlValue& value) {
+        int code;
+        if (const auto* number = std::get_if<std::int64_t>(&value)) {
+            code = sqlite3_bind_int64(statement, index, *number);
+        } else {
+            const std::string& text = std::get<std::string>(value);
+            code = sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
+                                     SQLITE_TRANSIENT);
+        }
+        if (code != SQLITE_OK) {
+            fail(db_, code, "bind");
         }
     }
 
@@ -134,7 +166,7 @@ class SqliteConnection {
     }
 
     sqlite3* db_ = nullptr;
-    std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
+    std::map<std::string, Statement, std::less<>> statements_;
 };
 
 class SqliteTransaction : public SqlTransaction {
