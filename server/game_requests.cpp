@@ -68,6 +68,16 @@ std::string replyOf(const ReportOutcome& outcome) {
                                                                                   : kNoSession);
 }
 
+std::string failureText(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown failure";
+    }
+}
+
 }  // namespace
 
 GameRequests::GameRequests(Database& db, PasswordHasher& hasher, const ServiceSettings& settings,
@@ -91,9 +101,18 @@ GameReply GameRequests::login(std::string_view body, const std::string& address)
                    [&] { return loginChecked(body, address); });
 }
 
-GameReply GameRequests::result(std::string_view body, const std::optional<std::string>& token) {
-    return guarded("result", encoded(errorText(kServiceFailure)),
-                   [&] { return resultChecked(body, token); });
+void GameRequests::result(std::string_view body, const std::optional<std::string>& token,
+                          ReplyDone done) {
+    const std::optional<std::string> payload = payloadOf(body);
+    const std::optional<ResultPayload> report =
+        payload ? Payload_ParseResult(*payload) : std::nullopt;
+    if (!report) {
+        done({encoded(errorText(kBadRequest)), {}});
+        return;
+    }
+    results_.book({*report, token, settings_.clock()},
+                  [this, name = report->name, done = std::move(done)](
+                      const ResultBatcher::Outcome& outcome) { done(resultReply(name, outcome)); });
 }
 
 GameReply GameRequests::exit(std::string_view body, const std::optional<std::string>& token) {
@@ -203,17 +222,15 @@ GameReply GameRequests::loginChecked(std::string_view body, const std::string& a
     return {errorText(kServiceFailure) + "0", {}};
 }
 
-GameReply GameRequests::resultChecked(std::string_view body,
-                                      const std::optional<std::string>& token) {
-    const std::optional<std::string> payload = payloadOf(body);
-    const std::optional<ResultPayload> report =
-        payload ? Payload_ParseResult(*payload) : std::nullopt;
-    if (!report) {
-        return {encoded(errorText(kBadRequest)), {}};
+GameReply GameRequests::resultReply(const std::string& name,
+                                    const ResultBatcher::Outcome& outcome) {
+    if (const auto* failed = std::get_if<std::exception_ptr>(&outcome)) {
+        log("result request failed: " + LogText_Field(failureText(*failed)));
+        return {encoded(errorText(kServiceFailure)), {}};
     }
-    const std::string reply = replyOf(results_.book({*report, token, settings_.clock()}));
+    const std::string reply = replyOf(std::get<ReportOutcome>(outcome));
     if (reply.starts_with("ER")) {
-        logRefused("result refused: name " + LogText_Field(report->name) + ", " + reply);
+        logRefused("result refused: name " + LogText_Field(name) + ", " + reply);
     }
     return {encoded(reply), {}};
 }

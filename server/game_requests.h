@@ -8,6 +8,7 @@
 // list ("No" or eight counts, or "ER|message|" without a valid session).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,15 +35,19 @@ class GameRequests {
 
     // The address is the client's, for counting its wrong passwords.
     GameReply login(std::string_view body, const std::string& address);
+    using ReplyDone = std::function<void(GameReply)>;
+
     // The token is the session cookie's value, when the request carried one.
-    GameReply result(std::string_view body, const std::optional<std::string>& token);
+    // A result report is answered through `done` once it is committed, on the committer's
+    // thread; one refused before booking is answered at once.
+    void result(std::string_view body, const std::optional<std::string>& token, ReplyDone done);
     GameReply exit(std::string_view body, const std::optional<std::string>& token);
     GameReply itemList(std::string_view body, const std::optional<std::string>& token);
     GameReply itemUse(std::string_view body, const std::optional<std::string>& token);
 
   private:
     GameReply loginChecked(std::string_view body, const std::string& address);
-    GameReply resultChecked(std::string_view body, const std::optional<std::string>& token);
+    GameReply resultReply(const std::string& name, const ResultBatcher::Outcome& outcome);
     // What the result reports of a batch are held to as it is booked.
     ReportRules reportRules() const;
     GameReply exitChecked(std::string_view body, const std::optional<std::string>& token);

@@ -132,8 +132,13 @@ void GameService::registerGameRequests() {
     router_.post("/home/sub/chk4.asp", [this, secure](const HttpRequest& q, HttpResponse& r) {
         sendGameReply(r, requests_.login(q.body, q.remoteAddress), secure);
     });
-    router_.post("/home/sub/svp2.asp", [this, secure](const HttpRequest& q, HttpResponse& r) {
-        sendGameReply(r, requests_.result(q.body, sessionToken(q)), secure);
+    // A report waits for the commit of its batch without holding a request thread.
+    router_.postLater("/home/sub/svp2.asp", [this, secure](const HttpRequest& q, HttpAnswer reply) {
+        requests_.result(q.body, sessionToken(q), [secure, reply](const GameReply& game) {
+            HttpResponse response;
+            sendGameReply(response, game, secure);
+            reply(std::move(response));
+        });
     });
     router_.post("/home/sub/lgo.asp", [this, secure](const HttpRequest& q, HttpResponse& r) {
         sendGameReply(r, requests_.exit(q.body, sessionToken(q)), secure);

@@ -211,11 +211,14 @@ void HttpConnection::onReadFailed(Error error) {
 void HttpConnection::handle() {
     evictable_ = false;
     parser_.reset();
-    owner_.runOnWorker([self = shared_from_this()] {
-        HttpResponse response = self->owner_.router().handle(self->request_);
+    HttpAnswer answer = [self = shared_from_this(),
+                         running = owner_.keepRunning()](HttpResponse response) {
         net::post(self->stream_.get_executor(), [self, response = std::move(response)]() mutable {
             self->reply(std::move(response), false);
         });
+    };
+    owner_.router().dispatch(request_, std::move(answer), [this](std::function<void()> work) {
+        owner_.runOnWorker(std::move(work));
     });
 }
 

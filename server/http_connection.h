@@ -1,5 +1,5 @@
 // One client connection of the HTTP front: reads one request within its deadlines and limits,
-// hands it to a worker, writes the reply and closes. A refused request is answered at once and
+// hands it to its handler, writes the reply and closes. A refused request is answered at once and
 // the rest of what the client sends is read and dropped for a moment, so that the client sees
 // the answer rather than a reset connection.
 #pragma once
@@ -32,6 +32,8 @@ class HttpConnectionOwner {
     virtual const HttpRouter& router() const = 0;
     // Runs the work on a worker thread; the front does not stop before it is done.
     virtual void runOnWorker(std::function<void()> work) = 0;
+    // While the returned token lives, the front does not stop: held by a reply on its way.
+    virtual std::shared_ptr<void> keepRunning() = 0;
     // The connection is closed for good.
     virtual void closed(std::uint64_t id) = 0;
 

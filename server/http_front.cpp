@@ -64,6 +64,7 @@ class HttpFront::Impl final : public HttpConnectionOwner {
     const HttpFrontLimits& limits() const override { return limits_; }
     const HttpRouter& router() const override { return router_; }
     void runOnWorker(std::function<void()> work) override;
+    std::shared_ptr<void> keepRunning() override;
     void closed(std::uint64_t id) override;
 
   private:
@@ -176,6 +177,11 @@ void HttpFront::Impl::stop() {
 void HttpFront::Impl::runOnWorker(std::function<void()> work) {
     // The guard keeps the I/O threads running until the reply has been handed back.
     net::post(*workers_, [guard = net::make_work_guard(io_), work = std::move(work)] { work(); });
+}
+
+std::shared_ptr<void> HttpFront::Impl::keepRunning() {
+    return std::make_shared<net::executor_work_guard<net::io_context::executor_type>>(
+        io_.get_executor());
 }
 
 void HttpFront::Impl::closed(std::uint64_t id) {

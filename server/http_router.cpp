@@ -3,15 +3,19 @@
 namespace matgo {
 
 void HttpRouter::get(std::string path, HttpHandler handler) {
-    routes_.push_back({"GET", std::move(path), std::nullopt, std::move(handler)});
+    routes_.push_back({"GET", std::move(path), std::nullopt, std::move(handler), nullptr});
 }
 
 void HttpRouter::post(std::string path, HttpHandler handler) {
-    routes_.push_back({"POST", std::move(path), std::nullopt, std::move(handler)});
+    routes_.push_back({"POST", std::move(path), std::nullopt, std::move(handler), nullptr});
 }
 
 void HttpRouter::getMatching(const std::string& pattern, HttpHandler handler) {
-    routes_.push_back({"GET", pattern, std::regex(pattern), std::move(handler)});
+    routes_.push_back({"GET", pattern, std::regex(pattern), std::move(handler), nullptr});
+}
+
+void HttpRouter::postLater(std::string path, HttpLaterHandler handler) {
+    routes_.push_back({"POST", std::move(path), std::nullopt, nullptr, std::move(handler)});
 }
 
 std::optional<HttpResponse> HttpRouter::screen(const HttpRequest& request) const {
@@ -22,21 +26,42 @@ std::optional<HttpResponse> HttpRouter::screen(const HttpRequest& request) const
     return finished(request, std::move(response));
 }
 
-HttpResponse HttpRouter::handle(HttpRequest& request) const {
-    HttpResponse response;
+void HttpRouter::dispatch(HttpRequest& request, HttpAnswer reply,
+                          const std::function<void(std::function<void()>)>& offload) const {
     const Route* route = find(request);
+    if (!route || !route->later) {
+        offload([this, route, &request, reply = std::move(reply)] { reply(run(route, request)); });
+        return;
+    }
+    try {
+        route->later(request, [this, &request, reply](HttpResponse response) {
+            reply(finished(request, std::move(response)));
+        });
+    } catch (...) {
+        reply(failed(request, std::current_exception()));
+    }
+}
+
+HttpResponse HttpRouter::run(const Route* route, HttpRequest& request) const {
     if (!route) {
+        HttpResponse response;
         response.status = 404;
         return finished(request, std::move(response));
     }
+    HttpResponse response;
     try {
         route->handler(request, response);
     } catch (...) {
-        response = HttpResponse();
-        response.status = 500;
-        if (failure_) {
-            failure_(request, response, std::current_exception());
-        }
+        return failed(request, std::current_exception());
+    }
+    return finished(request, std::move(response));
+}
+
+HttpResponse HttpRouter::failed(const HttpRequest& request, std::exception_ptr failure) const {
+    HttpResponse response;
+    response.status = 500;
+    if (failure_) {
+        failure_(request, response, std::move(failure));
     }
     return finished(request, std::move(response));
 }

@@ -15,6 +15,12 @@
 namespace matgo {
 
 using HttpHandler = std::function<void(const HttpRequest&, HttpResponse&)>;
+// Passes a reply on; callable from any thread.
+using HttpAnswer = std::function<void(HttpResponse)>;
+// A handler that answers later, through the reply it is given: it runs on the thread that reads
+// requests, so it only hands the request on and returns. One that throws has not answered and
+// will not.
+using HttpLaterHandler = std::function<void(const HttpRequest&, HttpAnswer)>;
 
 class HttpRouter {
   public:
@@ -30,6 +36,7 @@ class HttpRouter {
     void get(std::string path, HttpHandler handler);
     void post(std::string path, HttpHandler handler);
     void getMatching(const std::string& pattern, HttpHandler handler);
+    void postLater(std::string path, HttpLaterHandler handler);
 
     void setScreen(Screen screen) { screen_ = std::move(screen); }
     void setFailureHandler(FailureHandler handler) { failure_ = std::move(handler); }
@@ -39,8 +46,11 @@ class HttpRouter {
 
     // The screen's answer to a request of which only the head has been read, if it gives one.
     std::optional<HttpResponse> screen(const HttpRequest& request) const;
-    // Runs the request's handler; 404 when none matches.
-    HttpResponse handle(HttpRequest& request) const;
+    // Runs the request's handler and passes its reply on (404 when none matches): an ordinary
+    // handler, which may wait for the store, through `offload`, which runs it on another thread;
+    // one that answers later at once.
+    void dispatch(HttpRequest& request, HttpAnswer reply,
+                  const std::function<void(std::function<void()>)>& offload) const;
     // A reply with the status and the error page alone, for requests refused by the front.
     HttpResponse refusal(const HttpRequest& request, int status) const;
 
@@ -50,9 +60,13 @@ class HttpRouter {
         std::string path;
         std::optional<std::regex> pattern;
         HttpHandler handler;
+        HttpLaterHandler later;
     };
 
     const Route* find(HttpRequest& request) const;
+    // The reply of an ordinary route, or 404 without one.
+    HttpResponse run(const Route* route, HttpRequest& request) const;
+    HttpResponse failed(const HttpRequest& request, std::exception_ptr failure) const;
     HttpResponse finished(const HttpRequest& request, HttpResponse response) const;
 
     std::vector<Route> routes_;

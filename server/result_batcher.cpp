@@ -32,25 +32,31 @@ ResultBatcher::~ResultBatcher() {
     }
 }
 
-ReportOutcome ResultBatcher::book(ResultReport report) {
+void ResultBatcher::book(ResultReport report, Done done) {
     const std::size_t key = std::hash<std::string_view>{}(report.payload.name);
     Lane& lane = *lanes_[key % lanes_.size()];
-    std::future<ReportOutcome> outcome;
     {
         std::lock_guard lock(lane.mutex);
-        if (lane.stopping) {
-            throw std::runtime_error("the service is stopping");
+        if (!lane.stopping) {
+            lane.queue.reports.push_back(std::move(report));
+            lane.queue.done.push_back(std::move(done));
+            done = nullptr;
         }
-        lane.queue.reports.push_back(std::move(report));
-        lane.queue.outcomes.emplace_back();
-        outcome = lane.queue.outcomes.back().get_future();
+    }
+    if (done) {
+        done(std::make_exception_ptr(std::runtime_error("the service is stopping")));
+        return;
     }
     lane.queued.notify_one();
-    return outcome.get();
 }
 
 void ResultBatcher::commitLoop(Lane& lane) {
-    for (Batch batch = take(lane); !batch.reports.empty(); batch = take(lane)) {
+    while (true) {
+        // Each batch, with what its reports' outcomes hold on to, is gone before the next wait.
+        Batch batch = take(lane);
+        if (batch.reports.empty()) {
+            return;
+        }
         commit(batch);
     }
 }
@@ -63,10 +69,10 @@ ResultBatcher::Batch ResultBatcher::take(Lane& lane) {
     Batch batch;
     batch.reports.assign(std::make_move_iterator(queue.reports.begin()),
                          std::make_move_iterator(queue.reports.begin() + count));
-    batch.outcomes.assign(std::make_move_iterator(queue.outcomes.begin()),
-                          std::make_move_iterator(queue.outcomes.begin() + count));
+    batch.done.assign(std::make_move_iterator(queue.done.begin()),
+                      std::make_move_iterator(queue.done.begin() + count));
     queue.reports.erase(queue.reports.begin(), queue.reports.begin() + count);
-    queue.outcomes.erase(queue.outcomes.begin(), queue.outcomes.begin() + count);
+    queue.done.erase(queue.done.begin(), queue.done.begin() + count);
     return batch;
 }
 
@@ -77,17 +83,13 @@ void ResultBatcher::commit(Batch& batch) {
             bookOneByOne(batch, outcomes);
         }
     } catch (...) {
-        for (auto& outcome : batch.outcomes) {
-            outcome.set_exception(std::current_exception());
+        for (const Done& done : batch.done) {
+            done(std::current_exception());
         }
         return;
     }
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
-        if (auto* booked = std::get_if<ReportOutcome>(&outcomes[i])) {
-            batch.outcomes[i].set_value(std::move(*booked));
-        } else {
-            batch.outcomes[i].set_exception(std::get<std::exception_ptr>(outcomes[i]));
-        }
+        batch.done[i](std::move(outcomes[i]));
     }
 }
 

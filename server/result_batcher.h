@@ -1,12 +1,12 @@
 // Group commit of result reports. A durable commit costs a flush of the store's log to disk,
 // far more than booking a report; reports sent together share one. The request threads hand
-// their reports to a committer thread and wait. The committer takes all that are queued and
-// books them in one write transaction: the whole batch at once (a few set-based statements).
-// Should that fail, the transaction is rolled back and the batch booked again in a new one, each
-// report in a savepoint of its own (a refused or failing report undoes only itself, exactly as
-// in a transaction of its own). It commits, and only then gives every request its outcome. When the
-// commit fails, every report of the batch gets the error: nothing is acknowledged that was not
-// committed.
+// their reports to a committer thread and go on with other requests. The committer takes all that
+// are queued and books them in one write transaction: the whole batch at once (a few set-based
+// statements). Should that fail, the transaction is rolled back and the batch booked again in a new
+// one, each report in a savepoint of its own (a refused or failing report undoes only itself,
+// exactly as in a transaction of its own). It commits, and only then hands every report its
+// outcome. When the commit fails, every report of the batch gets the error: nothing is acknowledged
+// that was not committed.
 //
 // A store that lets several transactions write at once (PostgreSQL) gets several committers,
 // each with its own queue. The reports of one name always go to the same committer, so that
@@ -18,7 +18,6 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -47,15 +46,21 @@ class ResultBatcher {
     ResultBatcher(const ResultBatcher&) = delete;
     ResultBatcher& operator=(const ResultBatcher&) = delete;
 
-    // Waits until the report is committed and returns its outcome. Throws what booking it threw,
-    // or the store's error when its batch could not be committed.
-    ReportOutcome book(ResultReport report);
+    // A report's outcome, or what booking it threw, or the store's error when its batch could
+    // not be committed.
+    using Outcome = std::variant<ReportOutcome, std::exception_ptr>;
+    // Gets the outcome on the committer's thread, so it must be quick and must not throw.
+    using Done = std::function<void(Outcome)>;
+
+    // Queues the report; `done` gets its outcome once its batch is committed (at once, with an
+    // error, when the batcher is stopping).
+    void book(ResultReport report, Done done);
 
   private:
-    // Reports waiting together, and the outcomes they wait for.
+    // Reports waiting together, and where their outcomes go.
     struct Batch {
         std::vector<ResultReport> reports;
-        std::vector<std::promise<ReportOutcome>> outcomes;
+        std::vector<Done> done;
     };
     // One committer and the reports waiting for it.
     struct Lane {
@@ -65,8 +70,6 @@ class ResultBatcher {
         bool stopping = false;
         std::thread committer;
     };
-    using Outcome = std::variant<ReportOutcome, std::exception_ptr>;
-
     void commitLoop(Lane& lane);
     // The lane's next batch, in the order the reports came; empty once stopped with nothing
     // queued.
