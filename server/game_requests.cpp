@@ -38,10 +38,6 @@ constexpr std::int64_t kFailedLoginWindowSeconds = 600;
 // Result reports committed together at most: a batch holds the store's write lock (SQLite) or
 // its accounts' rows (PostgreSQL) until it commits, so it stays short.
 constexpr std::size_t kMaxReportsPerCommit = 128;
-// SQLite lets one transaction write at a time: one committer. PostgreSQL writes in parallel: a
-// second committer books its batch while the first waits for its commit. More would split the
-// reports into smaller batches, each paying its own round trips.
-constexpr int kPostgresCommitters = 2;
 
 std::string errorText(std::string_view message) {
     return "ER|" + std::string(message) + "|";
@@ -88,7 +84,7 @@ GameRequests::GameRequests(Database& db, PasswordHasher& hasher, const ServiceSe
       refusals_(refusals),
       failedLogins_(kFailedLoginsPerWindow, kFailedLoginWindowSeconds),
       results_(
-          db, db.dialect() == SqlDialect::Postgres ? kPostgresCommitters : 1, kMaxReportsPerCommit,
+          db, kMaxReportsPerCommit,
           [this](SqlTransaction& tx, const ResultReport& report) {
               return ResultReport_Book(tx, db_.dialect(), report, reportRules());
           },

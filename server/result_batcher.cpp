@@ -2,44 +2,31 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <string_view>
 
 namespace matgo {
 
-ResultBatcher::ResultBatcher(Database& db, int committers, std::size_t maxBatch, BookOne bookOne,
-                             BookAll bookAll)
+ResultBatcher::ResultBatcher(Database& db, std::size_t maxBatch, BookOne bookOne, BookAll bookAll)
     : db_(db),
       maxBatch_(std::max<std::size_t>(maxBatch, 1)),
       bookOne_(std::move(bookOne)),
-      bookAll_(std::move(bookAll)) {
-    for (int i = 0; i < std::max(committers, 1); ++i) {
-        lanes_.push_back(std::make_unique<Lane>());
-        Lane& lane = *lanes_.back();
-        lane.committer = std::thread([this, &lane] { commitLoop(lane); });
-    }
-}
+      bookAll_(std::move(bookAll)),
+      committer_([this] { commitLoop(); }) {}
 
 ResultBatcher::~ResultBatcher() {
-    for (const auto& lane : lanes_) {
-        {
-            std::lock_guard lock(lane->mutex);
-            lane->stopping = true;
-        }
-        lane->queued.notify_all();
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
     }
-    for (const auto& lane : lanes_) {
-        lane->committer.join();
-    }
+    queued_.notify_all();
+    committer_.join();
 }
 
 void ResultBatcher::book(ResultReport report, Done done) {
-    const std::size_t key = std::hash<std::string_view>{}(report.payload.name);
-    Lane& lane = *lanes_[key % lanes_.size()];
     {
-        std::lock_guard lock(lane.mutex);
-        if (!lane.stopping) {
-            lane.queue.reports.push_back(std::move(report));
-            lane.queue.done.push_back(std::move(done));
+        std::lock_guard lock(mutex_);
+        if (!stopping_) {
+            queue_.reports.push_back(std::move(report));
+            queue_.done.push_back(std::move(done));
             done = nullptr;
         }
     }
@@ -47,13 +34,13 @@ void ResultBatcher::book(ResultReport report, Done done) {
         done(std::make_exception_ptr(std::runtime_error("the service is stopping")));
         return;
     }
-    lane.queued.notify_one();
+    queued_.notify_one();
 }
 
-void ResultBatcher::commitLoop(Lane& lane) {
+void ResultBatcher::commitLoop() {
     while (true) {
         // Each batch, with what its reports' outcomes hold on to, is gone before the next wait.
-        Batch batch = take(lane);
+        Batch batch = take();
         if (batch.reports.empty()) {
             return;
         }
@@ -61,10 +48,10 @@ void ResultBatcher::commitLoop(Lane& lane) {
     }
 }
 
-ResultBatcher::Batch ResultBatcher::take(Lane& lane) {
-    std::unique_lock lock(lane.mutex);
-    lane.queued.wait(lock, [&lane] { return lane.stopping || !lane.queue.reports.empty(); });
-    Batch& queue = lane.queue;
+ResultBatcher::Batch ResultBatcher::take() {
+    std::unique_lock lock(mutex_);
+    queued_.wait(lock, [this] { return stopping_ || !queue_.reports.empty(); });
+    Batch& queue = queue_;
     const auto count = static_cast<std::ptrdiff_t>(std::min(queue.reports.size(), maxBatch_));
     Batch batch;
     batch.reports.assign(std::make_move_iterator(queue.reports.begin()),

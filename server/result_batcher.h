@@ -1,22 +1,22 @@
 // Group commit of result reports. A durable commit costs a flush of the store's log to disk,
-// far more than booking a report; reports sent together share one. The request threads hand
-// their reports to a committer thread and go on with other requests. The committer takes all that
-// are queued and books them in one write transaction: the whole batch at once (a few set-based
-// statements). Should that fail, the transaction is rolled back and the batch booked again in a new
-// one, each report in a savepoint of its own (a refused or failing report undoes only itself,
-// exactly as in a transaction of its own). It commits, and only then hands every report its
-// outcome. When the commit fails, every report of the batch gets the error: nothing is acknowledged
-// that was not committed.
+// far more than booking a report; reports sent together share one. The threads that read
+// requests hand the reports to a committer thread and go on with other requests. The committer
+// takes all that are queued and books them in one write transaction: the whole batch at once (a few
+// set-based statements). Should that fail, the transaction is rolled back and the batch booked
+// again in a new one, each report in a savepoint of its own (a refused or failing report undoes
+// only itself, exactly as in a transaction of its own). It commits, and only then hands every
+// report its outcome. When the commit fails, every report of the batch gets the error: nothing is
+// acknowledged that was not committed. Reports are booked in the order they came, so a player's
+// reports keep their order.
 //
-// A store that lets several transactions write at once (PostgreSQL) gets several committers,
-// each with its own queue. The reports of one name always go to the same committer, so that
-// batches of different committers seldom wait for each other's rows, and the reports of one
-// player are booked in the order they came.
+// One committer serves either store. PostgreSQL could book a second batch while the first waits
+// for its commit, but every batch pays its round trips and the parsing of its statements
+// whatever its size: on two processors at 64 clients, one committer booked more reports a second
+// than two, whose batches were half as large.
 #pragma once
 
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -39,8 +39,7 @@ class ResultBatcher {
                                                              const std::vector<ResultReport>&)>;
 
     // At most maxBatch reports share a transaction.
-    ResultBatcher(Database& db, int committers, std::size_t maxBatch, BookOne bookOne,
-                  BookAll bookAll);
+    ResultBatcher(Database& db, std::size_t maxBatch, BookOne bookOne, BookAll bookAll);
     // Books what is still queued, then stops: no request is left waiting.
     ~ResultBatcher();
     ResultBatcher(const ResultBatcher&) = delete;
@@ -62,18 +61,9 @@ class ResultBatcher {
         std::vector<ResultReport> reports;
         std::vector<Done> done;
     };
-    // One committer and the reports waiting for it.
-    struct Lane {
-        std::mutex mutex;
-        std::condition_variable queued;
-        Batch queue;
-        bool stopping = false;
-        std::thread committer;
-    };
-    void commitLoop(Lane& lane);
-    // The lane's next batch, in the order the reports came; empty once stopped with nothing
-    // queued.
-    Batch take(Lane& lane);
+    void commitLoop();
+    // The next batch, in the order the reports came; empty once stopped with nothing queued.
+    Batch take();
     void commit(Batch& batch);
     // Books and commits the batch at once: true when committed; false, with nothing changed,
     // when booking it failed. Throws when its commit failed.
@@ -85,7 +75,12 @@ class ResultBatcher {
     const std::size_t maxBatch_;
     const BookOne bookOne_;
     const BookAll bookAll_;
-    std::vector<std::unique_ptr<Lane>> lanes_;
+    std::mutex mutex_;
+    std::condition_variable queued_;
+    Batch queue_;
+    bool stopping_ = false;
+    // Last, so that it starts once everything it uses exists.
+    std::thread committer_;
 };
 
 }  // namespace matgo

@@ -1,8 +1,8 @@
 // matgo-server-bench [--db DB] [--clients N] [--users N] [--seconds S] [--threads N]
 //                    [--versus-nginx]
 //
-// --threads sets the service's request threads (and store connections); by default there is
-// one per client.
+// --threads sets the service's request threads (and store connections); by default the
+// service's own default.
 // Starts the game service on a loopback port with the given store (a temporary SQLite file by
 // default), adds the users, and runs two phases with N concurrent clients, each for S seconds:
 // logins, then result reports from signed-in users. Each client is one game: one request at a
@@ -43,7 +43,7 @@ struct BenchOptions {
     int clients = 32;
     int users = 32;
     double seconds = 5;
-    int threads = 0;  // the service's request threads; 0: one per client
+    int threads = 0;  // the service's request threads; 0: the service's default
     bool versusNginx = false;
 };
 
@@ -182,9 +182,9 @@ double perSecond(const bench::PhaseFigures& figures) {
 int runBench(const BenchOptions& options) {
     ServiceSettings settings;
     settings.shiftKey = kShiftKey;
-    // A report holds its request thread until its batch is committed: with fewer threads than
-    // clients, the others wait for a thread rather than join the batch.
-    settings.threads = options.threads > 0 ? options.threads : options.clients;
+    if (options.threads > 0) {
+        settings.threads = options.threads;
+    }
     // The clients report results back to back, far faster than hands are played.
     settings.minSecondsPerHand = 0;
     GameService service(Database_Open(options.db, settings.threads), settings);
