@@ -19,9 +19,15 @@ int limitedKey(int key) {
     return std::clamp(key, 0, kNetMaxShiftKey);
 }
 
-// One conversion between UTF-8 and code page 949. A descriptor per call: iconv descriptors keep
-// state and must not be shared between the service's threads.
+// One conversion between UTF-8 and code page 949. Both spell ASCII the same, and most texts
+// on the wire are ASCII alone: those are copied without opening a descriptor. Otherwise a
+// descriptor per call: iconv descriptors keep state and must not be shared between the
+// service's threads.
 std::optional<std::string> convert(const char* to, const char* from, std::string_view input) {
+    if (std::all_of(input.begin(), input.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return std::string(input);
+    }
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         return std::nullopt;
