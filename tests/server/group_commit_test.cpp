@@ -19,7 +19,8 @@ class GroupCommitTest : public ServiceTest {
   protected:
     ServiceSettings settings() const override {
         ServiceSettings s = ServiceTest::settings();
-        s.threads = 16;  // enough waiting reports to fill batches
+        // A report waiting for its commit holds no request thread: one is enough for batches.
+        s.threads = 1;
         return s;
     }
 
