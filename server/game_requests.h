@@ -30,13 +30,13 @@ struct GameReply {
 
 class GameRequests {
   public:
+    using ReplyDone = std::function<void(GameReply)>;
+
     GameRequests(Database& db, PasswordHasher& hasher, const ServiceSettings& settings,
                  RefusalLog& refusals);
 
     // The address is the client's, for counting its wrong passwords.
     GameReply login(std::string_view body, const std::string& address);
-    using ReplyDone = std::function<void(GameReply)>;
-
     // The token is the session cookie's value, when the request carried one.
     // A result report is answered through `done` once it is committed, on the committer's
     // thread; one refused before booking is answered at once.
