@@ -1,25 +1,15 @@
 #include "capture_image.h"
 
-#include <turbojpeg.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "media/turbojpeg_handles.h"
+
 namespace matgo {
 
 namespace {
-
-struct HandleDeleter {
-    void operator()(void* handle) const { tjDestroy(handle); }
-};
-using Handle = std::unique_ptr<void, HandleDeleter>;
-
-struct BufferDeleter {
-    void operator()(unsigned char* buffer) const { tjFree(buffer); }
-};
-using JpegBuffer = std::unique_ptr<unsigned char, BufferDeleter>;
 
 // Damaged data is refused rather than shown half-decoded, and a progressive file with an
 // absurd number of scans (which takes very long to decode) is refused as soon as that shows.
@@ -36,8 +26,8 @@ bool withinLimits(int width, int height, const CaptureLimits& limits) {
            std::int64_t{width} * height <= limits.maxPixels;
 }
 
-Handle newDecompressor() {
-    Handle decompressor(tjInitDecompress());
+TurboJpegHandle newDecompressor() {
+    TurboJpegHandle decompressor(tjInitDecompress());
     if (!decompressor) {
         throw std::runtime_error(std::string("JPEG library: ") + tjGetErrorStr2(nullptr));
     }
@@ -69,7 +59,7 @@ std::variant<Pixels, CaptureFault> readHeader(void* decompressor, std::string_vi
 }
 
 std::variant<Pixels, CaptureFault> decode(std::string_view upload, const CaptureLimits& limits) {
-    const Handle decompressor = newDecompressor();
+    const TurboJpegHandle decompressor = newDecompressor();
     auto header = readHeader(decompressor.get(), upload, limits);
     Pixels* pixels = std::get_if<Pixels>(&header);
     if (!pixels) {
@@ -84,7 +74,7 @@ std::variant<Pixels, CaptureFault> decode(std::string_view upload, const Capture
 }
 
 std::string encode(const Pixels& pixels, int quality) {
-    const Handle compressor(tjInitCompress());
+    const TurboJpegHandle compressor(tjInitCompress());
     if (!compressor) {
         throw std::runtime_error(std::string("JPEG library: ") + tjGetErrorStr2(nullptr));
     }
@@ -92,7 +82,7 @@ std::string encode(const Pixels& pixels, int quality) {
     unsigned long size = 0;
     const int status = tjCompress2(compressor.get(), pixels.rgb.data(), pixels.width, 0,
                                    pixels.height, TJPF_RGB, &output, &size, TJSAMP_420, quality, 0);
-    const JpegBuffer jpeg(output);
+    const TurboJpegBuffer jpeg(output);
     if (status != 0) {
         throw std::runtime_error(std::string("JPEG library: ") + tjGetErrorStr2(compressor.get()));
     }
@@ -103,7 +93,7 @@ std::string encode(const Pixels& pixels, int quality) {
 
 std::optional<CaptureFault> CaptureImage_Inspect(std::string_view upload,
                                                  const CaptureLimits& limits) {
-    const Handle decompressor = newDecompressor();
+    const TurboJpegHandle decompressor = newDecompressor();
     const auto header = readHeader(decompressor.get(), upload, limits);
     if (const CaptureFault* fault = std::get_if<CaptureFault>(&header)) {
         return *fault;

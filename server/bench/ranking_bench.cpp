@@ -9,7 +9,6 @@
 // and sorting it.
 #include <httplib.h>
 #include <sodium.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -25,6 +24,7 @@
 #include "money_text.h"
 #include "ranking.h"
 #include "ranking_fixture.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -163,24 +163,21 @@ int main(int argc, char** argv) {
     if (!options) {
         return 2;
     }
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("matgo-ranking-bench-" + std::to_string(getpid()));
+    const bench::ScratchFolder folder("matgo-ranking-bench");
     try {
         std::cout << "store: " << (options->db.empty() ? "SQLite (temporary file)" : options->db)
                   << ", median of " << options->requests << " requests\n";
         for (const std::int64_t players : options->players) {
-            std::string db = options->db;
-            if (db.empty()) {
-                std::filesystem::create_directories(folder);
-                db = "sqlite:" + (folder / ("ranking-" + std::to_string(players) + ".db")).string();
-            }
+            const std::string db =
+                options->db.empty()
+                    ? "sqlite:" +
+                          (folder.path() / ("ranking-" + std::to_string(players) + ".db")).string()
+                    : options->db;
             benchOne(db, players, options->requests);
         }
-        std::filesystem::remove_all(folder);
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "matgo-ranking-bench: " << e.what() << "\n";
-        std::filesystem::remove_all(folder);
         return 1;
     }
 }

@@ -14,7 +14,6 @@
 // reports' rate is then given as a share of nginx's on the same machine.
 #include <httplib.h>
 #include <sodium.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -28,6 +27,7 @@
 #include "bench_figures.h"
 #include "game_service.h"
 #include "online/wire_codec.h"
+#include "scratch_folder.h"
 #include "static_server.h"
 
 namespace {
@@ -271,20 +271,14 @@ int main(int argc, char** argv) {
     if (!options) {
         return 2;
     }
-    std::filesystem::path folder;
+    const bench::ScratchFolder folder("matgo-bench");
     if (options->db.empty()) {
-        folder =
-            std::filesystem::temp_directory_path() / ("matgo-bench-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-        options->db = "sqlite:" + (folder / "bench.db").string();
+        options->db = "sqlite:" + (folder.path() / "bench.db").string();
     }
     try {
-        const int status = runBench(*options);
-        std::filesystem::remove_all(folder);
-        return status;
+        return runBench(*options);
     } catch (const std::exception& e) {
         std::cerr << "matgo-server-bench: " << e.what() << "\n";
-        std::filesystem::remove_all(folder);
         return 1;
     }
 }

@@ -1,25 +1,14 @@
 #include "media/jpeg_writer.h"
 
-#include <turbojpeg.h>
-
 #include <memory>
 #include <span>
 
 #include "media/file_replace.h"
+#include "media/turbojpeg_handles.h"
 
 namespace matgo {
 
 namespace {
-
-struct CompressorDeleter {
-    void operator()(void* handle) const { tjDestroy(handle); }
-};
-using Compressor = std::unique_ptr<void, CompressorDeleter>;
-
-struct BufferDeleter {
-    void operator()(unsigned char* buffer) const { tjFree(buffer); }
-};
-using JpegBuffer = std::unique_ptr<unsigned char, BufferDeleter>;
 
 JpegSaveResult failedSave(std::string cause) {
     return {false, "Failed to save to JPG " + cause};
@@ -28,7 +17,7 @@ JpegSaveResult failedSave(std::string cause) {
 }  // namespace
 
 JpegSaveResult Jpeg_SaveDib(const cDIBSection& dib, const std::string& fileName, int quality) {
-    const Compressor compressor(tjInitCompress());
+    const TurboJpegHandle compressor(tjInitCompress());
     if (!compressor) {
         return {false,
                 std::string("Failed to initialise the JPEG library: ") + tjGetErrorStr2(nullptr)};
@@ -39,7 +28,7 @@ JpegSaveResult Jpeg_SaveDib(const cDIBSection& dib, const std::string& fileName,
     const int status =
         tjCompress2(compressor.get(), dib.DIBSectionBitsPtr(), dib.Width(), dib.BytesPerScanLine(),
                     dib.Height(), TJPF_BGR, &output, &size, TJSAMP_420, quality, TJFLAG_BOTTOMUP);
-    const JpegBuffer jpeg(output);
+    const TurboJpegBuffer jpeg(output);
     if (status != 0) {
         return failedSave(tjGetErrorStr2(compressor.get()));
     }
