@@ -19,7 +19,7 @@ class GroupCommitTest : public ServiceTest {
   protected:
     ServiceSettings settings() const override {
         ServiceSettings s = ServiceTest::settings();
-        // A report waiting for its commit holds no request thread: one is enough for batches.
+        // A report waiting for its commit holds no request thread, so one serves every report.
         s.threads = 1;
         return s;
     }
