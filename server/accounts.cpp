@@ -6,30 +6,18 @@ namespace matgo {
 
 namespace {
 
-constexpr std::string_view kColumns =
-    "SELECT id, name, sex, avatar, balance, wins, losses, draws, mission_wins, premium, blocked, "
-    "last_topup_day FROM accounts ";
+constexpr std::string_view kColumnNames[] = {
+    "id",     "name",  "sex",          "avatar",  "balance", "wins",
+    "losses", "draws", "mission_wins", "premium", "blocked", "last_topup_day"};
 
-AccountRow rowToAccount(const SqlRow& row) {
-    AccountRow account;
-    account.id = Sql_Int(row, 0);
-    account.name = Sql_Text(row, 1);
-    account.sex = Sql_Text(row, 2);
-    account.avatar = static_cast<int>(Sql_Int(row, 3));
-    account.balance = Sql_Text(row, 4);
-    account.wins = Sql_Int(row, 5);
-    account.losses = Sql_Int(row, 6);
-    account.draws = Sql_Int(row, 7);
-    account.missionWins = Sql_Int(row, 8);
-    account.premium = Sql_Int(row, 9) != 0;
-    account.blocked = Sql_Int(row, 10) != 0;
-    account.lastTopupDay = Sql_Text(row, 11);
-    return account;
+const std::string& selectColumns() {
+    static const std::string sql = "SELECT " + Accounts_Columns("") + " FROM accounts ";
+    return sql;
 }
 
 std::optional<AccountRow> findOne(SqlTransaction& tx, SqlDialect dialect, std::string_view where,
                                   const SqlValue& key, bool lock) {
-    std::string sql(kColumns);
+    std::string sql = selectColumns();
     sql += where;
     if (lock) {
         sql += Sql_ForUpdate(dialect);
@@ -38,10 +26,37 @@ std::optional<AccountRow> findOne(SqlTransaction& tx, SqlDialect dialect, std::s
     if (rows.empty()) {
         return std::nullopt;
     }
-    return rowToAccount(rows.front());
+    return Accounts_OfRow(rows.front(), 0);
 }
 
 }  // namespace
+
+std::string Accounts_Columns(std::string_view qualifier) {
+    std::string columns;
+    for (const std::string_view name : kColumnNames) {
+        columns += columns.empty() ? "" : ", ";
+        columns += qualifier;
+        columns += name;
+    }
+    return columns;
+}
+
+AccountRow Accounts_OfRow(const SqlRow& row, std::size_t first) {
+    AccountRow account;
+    account.id = Sql_Int(row, first);
+    account.name = Sql_Text(row, first + 1);
+    account.sex = Sql_Text(row, first + 2);
+    account.avatar = static_cast<int>(Sql_Int(row, first + 3));
+    account.balance = Sql_Text(row, first + 4);
+    account.wins = Sql_Int(row, first + 5);
+    account.losses = Sql_Int(row, first + 6);
+    account.draws = Sql_Int(row, first + 7);
+    account.missionWins = Sql_Int(row, first + 8);
+    account.premium = Sql_Int(row, first + 9) != 0;
+    account.blocked = Sql_Int(row, first + 10) != 0;
+    account.lastTopupDay = Sql_Text(row, first + 11);
+    return account;
+}
 
 std::optional<AccountRow> Accounts_FindByName(SqlTransaction& tx, SqlDialect dialect,
                                               const std::string& name, bool lock) {
@@ -56,12 +71,12 @@ std::optional<AccountRow> Accounts_FindById(SqlTransaction& tx, SqlDialect diale
 std::vector<AccountRow> Accounts_LockByIds(SqlTransaction& tx, SqlDialect dialect,
                                            const std::vector<std::int64_t>& ids,
                                            const StatementLimits& limits) {
-    const std::string head = std::string(kColumns) + "WHERE id IN (";
+    const std::string head = selectColumns() + "WHERE id IN (";
     const std::string tail = ") ORDER BY id" + std::string(Sql_ForUpdate(dialect));
     const std::vector<SqlValue> values(ids.begin(), ids.end());
     std::vector<AccountRow> accounts;
     for (const SqlRow& row : Sql_RunList(tx, {head, "?", tail}, {}, values, limits)) {
-        accounts.push_back(rowToAccount(row));
+        accounts.push_back(Accounts_OfRow(row, 0));
     }
     return accounts;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "database.h"
 #include "sql_list.h"
@@ -39,6 +40,11 @@ struct NewAccount {
     bool premium = false;
     bool contest = false;
 };
+
+// The columns an AccountRow is read from, in order, each after the qualifier ("a." or "").
+std::string Accounts_Columns(std::string_view qualifier);
+// The account in the row's columns from `first` on, read as Accounts_Columns names them.
+AccountRow Accounts_OfRow(const SqlRow& row, std::size_t first);
 
 // With lock, the row stays locked for changes until the transaction ends.
 std::optional<AccountRow> Accounts_FindByName(SqlTransaction& tx, SqlDialect dialect,

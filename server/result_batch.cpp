@@ -8,6 +8,7 @@
 
 #include "calendar.h"
 #include "session_token.h"
+#include "sql_array.h"
 
 namespace matgo {
 
@@ -48,14 +49,22 @@ class BatchState {
     void readSessions(SqlTransaction& tx, const std::set<std::string>& hashes, bool lock);
     void readAccounts(SqlTransaction& tx, const ReportRules& rules);
     void readMonths(SqlTransaction& tx, const std::set<std::string>& months);
+    // All three at once, with arrays: one round trip to PostgreSQL.
+    void readJoined(SqlTransaction& tx, const std::set<std::string>& hashes,
+                    const std::set<std::string>& months, bool lockSessions,
+                    const ReportRules& rules);
     // The session's account when the session may book results for the report's name.
     AccountState* sessionAccount(const SessionState* session, const ResultPayload& payload,
                                  const ReportRules& rules);
     void book(SessionState& session, AccountState& account, MonthState& month,
               const ResultDecided& decided, const ResultReport& report);
-    void writeAccounts(SqlTransaction& tx) const;
-    void writeMonths(SqlTransaction& tx) const;
-    void writeSessions(SqlTransaction& tx) const;
+    // The rows each write changes, their values one row after the other.
+    std::vector<SqlValue> accountRows() const;
+    std::vector<SqlValue> monthRows() const;
+    std::vector<SqlValue> sessionRows() const;
+    void writeLists(SqlTransaction& tx) const;
+    // Every write in one statement, with arrays: one round trip to PostgreSQL.
+    void writeArrays(SqlTransaction& tx) const;
 
     SqlDialect dialect_;
     StatementLimits limits_;
@@ -79,7 +88,12 @@ void BatchState::read(SqlTransaction& tx,
         months.insert(Calendar_Month(report.now));
     }
     // The pace is checked against locked sessions, as when booking one by one.
-    readSessions(tx, hashes, rules.minSecondsPerHand > 0);
+    const bool lockSessions = rules.minSecondsPerHand > 0;
+    if (dialect_ == SqlDialect::Postgres) {
+        readJoined(tx, hashes, months, lockSessions, rules);
+        return;
+    }
+    readSessions(tx, hashes, lockSessions);
     readAccounts(tx, rules);
     readMonths(tx, months);
 }
@@ -123,6 +137,38 @@ void BatchState::readMonths(SqlTransaction& tx, const std::set<std::string>& mon
                           "?", ")"},
                          {month}, ids, limits_)) {
             months_[{Sql_Int(row, 0), month}].figures = Results_MonthOfRow(row, 1);
+        }
+    }
+}
+
+// Only sessions still valid are read: the others book nothing, as when they are not found. The
+// accounts are locked in id order (the rows are locked as they leave the sort).
+void BatchState::readJoined(SqlTransaction& tx, const std::set<std::string>& hashes,
+                            const std::set<std::string>& months, bool lockSessions,
+                            const ReportRules& rules) {
+    static const std::string select =
+        "SELECT s.token_hash, s.account_id, s.expires_at, s.last_result_at, " +
+        Accounts_Columns("a.") +
+        ", m.month, m.money_won, m.wins, m.losses, m.draws, m.mission_wins "
+        "FROM sessions s JOIN accounts a ON a.id = s.account_id "
+        "LEFT JOIN monthly_stats m ON m.account_id = a.id "
+        "AND m.month = ANY (CAST($3 AS TEXT[])) "
+        "WHERE s.token_hash = ANY (CAST($1 AS TEXT[])) AND s.expires_at > $2 "
+        "ORDER BY a.id FOR UPDATE OF a";
+    constexpr std::size_t kAccount = 4;
+    constexpr std::size_t kMonth = kAccount + 12;
+    const std::vector<SqlRow> rows =
+        tx.run(lockSessions ? select + ", s" : select,
+               {Sql_ArrayLiteral({hashes.begin(), hashes.end()}), rules.sessionsValidAt,
+                Sql_ArrayLiteral({months.begin(), months.end()})});
+    for (const SqlRow& row : rows) {
+        const std::int64_t id = Sql_Int(row, 1);
+        sessions_[Sql_Text(row, 0)] = {id, Sql_Int(row, 2), Sql_Int(row, 3)};
+        if (!accounts_.contains(id)) {
+            accounts_[id].row = Accounts_OfRow(row, kAccount);
+        }
+        if (row[kMonth]) {
+            months_[{id, *row[kMonth]}].figures = Results_MonthOfRow(row, kMonth + 1);
         }
     }
 }
@@ -175,19 +221,17 @@ void BatchState::book(SessionState& session, AccountState& account, MonthState& 
 }
 
 void BatchState::write(SqlTransaction& tx) const {
-    writeAccounts(tx);
-    writeMonths(tx);
-    Sql_RunList(tx,
-                {"INSERT INTO results (account_id, reported_at, outcome, amount, mission, "
-                 "balance_after) VALUES ",
-                 "(?, ?, ?, ?, ?, ?)", ""},
-                {}, resultLog_, limits_);
-    writeSessions(tx);
+    if (resultLog_.empty()) {
+        return;
+    }
+    if (dialect_ == SqlDialect::Postgres) {
+        writeArrays(tx);
+    } else {
+        writeLists(tx);
+    }
 }
 
-// The VALUES lists that the updates join name their columns column1, column2, ... on both
-// stores; their numbers are cast, as PostgreSQL would otherwise take them for text.
-void BatchState::writeAccounts(SqlTransaction& tx) const {
+std::vector<SqlValue> BatchState::accountRows() const {
     std::vector<SqlValue> values;
     for (const auto& [id, account] : accounts_) {
         if (account.booked) {
@@ -195,16 +239,10 @@ void BatchState::writeAccounts(SqlTransaction& tx) const {
             values.insert(values.end(), {id, a.balance, a.wins, a.losses, a.draws, a.missionWins});
         }
     }
-    Sql_RunList(tx,
-                {"UPDATE accounts SET balance = v.column2, wins = v.column3, "
-                 "losses = v.column4, draws = v.column5, mission_wins = v.column6 FROM (VALUES ",
-                 "(CAST(? AS BIGINT), ?, CAST(? AS BIGINT), CAST(? AS BIGINT), "
-                 "CAST(? AS BIGINT), CAST(? AS BIGINT))",
-                 ") AS v WHERE accounts.id = v.column1"},
-                {}, values, limits_);
+    return values;
 }
 
-void BatchState::writeMonths(SqlTransaction& tx) const {
+std::vector<SqlValue> BatchState::monthRows() const {
     std::vector<SqlValue> values;
     for (const auto& [key, month] : months_) {
         if (month.booked) {
@@ -213,28 +251,77 @@ void BatchState::writeMonths(SqlTransaction& tx) const {
                                          m.missionWins, m.moneyWon, m.rankKey});
         }
     }
-    Sql_RunList(tx,
-                {"INSERT INTO monthly_stats (account_id, month, wins, losses, draws, "
-                 "mission_wins, money_won, rank_key) VALUES ",
-                 "(?, ?, ?, ?, ?, ?, ?, ?)",
-                 " ON CONFLICT (account_id, month) DO UPDATE SET wins = excluded.wins, "
-                 "losses = excluded.losses, draws = excluded.draws, "
-                 "mission_wins = excluded.mission_wins, money_won = excluded.money_won, "
-                 "rank_key = excluded.rank_key"},
-                {}, values, limits_);
+    return values;
 }
 
-void BatchState::writeSessions(SqlTransaction& tx) const {
+std::vector<SqlValue> BatchState::sessionRows() const {
     std::vector<SqlValue> values;
     for (const auto& [hash, session] : sessions_) {
         if (session.booked) {
             values.insert(values.end(), {hash, session.lastResultAt});
         }
     }
+    return values;
+}
+
+constexpr std::string_view kUpsertMonths =
+    " ON CONFLICT (account_id, month) DO UPDATE SET wins = excluded.wins, "
+    "losses = excluded.losses, draws = excluded.draws, mission_wins = excluded.mission_wins, "
+    "money_won = excluded.money_won, rank_key = excluded.rank_key";
+
+// The VALUES lists that the updates join name their columns column1, column2, ... on both
+// stores; their numbers are cast, as PostgreSQL would otherwise take them for text.
+void BatchState::writeLists(SqlTransaction& tx) const {
+    Sql_RunList(tx,
+                {"UPDATE accounts SET balance = v.column2, wins = v.column3, "
+                 "losses = v.column4, draws = v.column5, mission_wins = v.column6 FROM (VALUES ",
+                 "(CAST(? AS BIGINT), ?, CAST(? AS BIGINT), CAST(? AS BIGINT), "
+                 "CAST(? AS BIGINT), CAST(? AS BIGINT))",
+                 ") AS v WHERE accounts.id = v.column1"},
+                {}, accountRows(), limits_);
+    const std::string upsert(kUpsertMonths);
+    Sql_RunList(tx,
+                {"INSERT INTO monthly_stats (account_id, month, wins, losses, draws, "
+                 "mission_wins, money_won, rank_key) VALUES ",
+                 "(?, ?, ?, ?, ?, ?, ?, ?)", upsert},
+                {}, monthRows(), limits_);
+    Sql_RunList(tx,
+                {"INSERT INTO results (account_id, reported_at, outcome, amount, mission, "
+                 "balance_after) VALUES ",
+                 "(?, ?, ?, ?, ?, ?)", ""},
+                {}, resultLog_, limits_);
     Sql_RunList(tx,
                 {"UPDATE sessions SET last_result_at = v.column2 FROM (VALUES ",
                  "(?, CAST(? AS BIGINT))", ") AS v WHERE sessions.token_hash = v.column1"},
-                {}, values, limits_);
+                {}, sessionRows(), limits_);
+}
+
+// Data-modifying WITH: every part runs, once and to the end, on the transaction's rows.
+void BatchState::writeArrays(SqlTransaction& tx) const {
+    static const std::string statement =
+        "WITH changed_accounts AS (UPDATE accounts SET balance = v.balance, wins = v.wins, "
+        "losses = v.losses, draws = v.draws, mission_wins = v.mission_wins "
+        "FROM unnest(CAST($1 AS BIGINT[]), CAST($2 AS TEXT[]), CAST($3 AS BIGINT[]), "
+        "CAST($4 AS BIGINT[]), CAST($5 AS BIGINT[]), CAST($6 AS BIGINT[])) "
+        "AS v (id, balance, wins, losses, draws, mission_wins) WHERE accounts.id = v.id), "
+        "changed_months AS (INSERT INTO monthly_stats (account_id, month, wins, losses, draws, "
+        "mission_wins, money_won, rank_key) SELECT * FROM unnest(CAST($7 AS BIGINT[]), "
+        "CAST($8 AS TEXT[]), CAST($9 AS BIGINT[]), CAST($10 AS BIGINT[]), "
+        "CAST($11 AS BIGINT[]), CAST($12 AS BIGINT[]), CAST($13 AS TEXT[]), "
+        "CAST($14 AS TEXT[]))" +
+        std::string(kUpsertMonths) +
+        "), logged AS (INSERT INTO results (account_id, reported_at, outcome, amount, mission, "
+        "balance_after) SELECT * FROM unnest(CAST($15 AS BIGINT[]), CAST($16 AS BIGINT[]), "
+        "CAST($17 AS TEXT[]), CAST($18 AS TEXT[]), CAST($19 AS INTEGER[]), "
+        "CAST($20 AS TEXT[]))) "
+        "UPDATE sessions SET last_result_at = v.at FROM unnest(CAST($21 AS TEXT[]), "
+        "CAST($22 AS BIGINT[])) AS v (token_hash, at) WHERE sessions.token_hash = v.token_hash";
+    std::vector<SqlValue> values = Sql_ColumnArrays(accountRows(), 6);
+    for (const auto& columns : {Sql_ColumnArrays(monthRows(), 8), Sql_ColumnArrays(resultLog_, 6),
+                                Sql_ColumnArrays(sessionRows(), 2)}) {
+        values.insert(values.end(), columns.begin(), columns.end());
+    }
+    tx.run(statement, values);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // round trips per report: the batch's sessions, its accounts (locked in id order) and their
 // months are read at once; every report is then decided in the order it came, exactly as booking
 // them one by one would (a later report of a session or account sees the earlier ones); the
-// changed accounts, months, sessions and the result log are written at once.
+// changed accounts, months, sessions and the result log are written at once. On PostgreSQL the
+// reads are one statement and the writes another, both over arrays: a batch of any size costs
+// the same four round trips (begin, read, write, commit) and the statements are planned once.
 #pragma once
 
 #include <vector>

@@ -10,9 +10,8 @@
 // reports keep their order.
 //
 // One committer serves either store. PostgreSQL could book a second batch while the first waits
-// for its commit, but every batch pays its round trips and the parsing of its statements
-// whatever its size: on two processors at 64 clients, one committer booked more reports a second
-// than two, whose batches were half as large.
+// for its commit, but every batch pays its round trips whatever its size: on two processors at
+// 64 clients, two committers, with batches half as large, booked no more reports a second.
 #pragma once
 
 #include <condition_variable>

@@ -176,8 +176,8 @@ TEST_P(ResultBatchTest, WithoutAPaceEveryPlausibleReportOfASessionBooks) {
                                        "booked 500 1/1/0/0", "booked 509 2/1/0/1"));
 }
 
-// Many accounts in one batch, their reports interleaved, written in statements of every size
-// down to one row each.
+// Many accounts in one batch, their reports interleaved; on SQLite written in statements of every
+// size down to one row each (PostgreSQL writes each table in one statement over arrays).
 TEST_P(ResultBatchTest, ABatchOfManyAccountsBooksInStatementsOfAnySize) {
     constexpr int kPlayers = 40;
     std::vector<Player> players;
