@@ -10,6 +10,8 @@ constexpr std::string_view kColumnNames[] = {
     "id",     "name",  "sex",          "avatar",  "balance", "wins",
     "losses", "draws", "mission_wins", "premium", "blocked", "last_topup_day"};
 
+static_assert(std::size(kColumnNames) == kAccountColumnCount);
+
 const std::string& selectColumns() {
     static const std::string sql = "SELECT " + Accounts_Columns("") + " FROM accounts ";
     return sql;

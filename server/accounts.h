@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,6 +44,7 @@ struct NewAccount {
 
 // The columns an AccountRow is read from, in order, each after the qualifier ("a." or "").
 std::string Accounts_Columns(std::string_view qualifier);
+inline constexpr std::size_t kAccountColumnCount = 12;
 // The account in the row's columns from `first` on, read as Accounts_Columns names them.
 AccountRow Accounts_OfRow(const SqlRow& row, std::size_t first);
 

@@ -156,7 +156,7 @@ void BatchState::readJoined(SqlTransaction& tx, const std::set<std::string>& has
         "WHERE s.token_hash = ANY (CAST($1 AS TEXT[])) AND s.expires_at > $2 "
         "ORDER BY a.id FOR UPDATE OF a";
     constexpr std::size_t kAccount = 4;
-    constexpr std::size_t kMonth = kAccount + 12;
+    constexpr std::size_t kMonth = kAccount + kAccountColumnCount;
     const std::vector<SqlRow> rows =
         tx.run(lockSessions ? select + ", s" : select,
                {Sql_ArrayLiteral({hashes.begin(), hashes.end()}), rules.sessionsValidAt,
