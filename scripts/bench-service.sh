@@ -2,12 +2,15 @@
 # Result reports per second beside nginx's static rate, on SQLite and on PostgreSQL, at 16 and
 # 64 clients: scripts/bench-service.sh [BUILD-DIR] [SECONDS] [-- BENCH OPTIONS...]
 #
+# The two rates take turns five times in each run (--rounds 5), so that both see the same load of
+# a shared machine; SECONDS (default 10) is each phase's total.
+#
 # PostgreSQL is a scratch cluster in a temporary folder with its durable defaults (fsync on,
 # synchronous commit), listening on a socket in that folder only; it is removed at the end.
 set -euo pipefail
 
 build=${1:-build}
-seconds=${2:-5}
+seconds=${2:-10}
 shift $(($# < 2 ? $# : 2))
 [[ ${1:-} == -- ]] && shift
 bench="$build/server/bench/matgo-server-bench"
@@ -40,10 +43,10 @@ postgres="host=$folder port=5432 dbname=postgres user=$user"
 
 for clients in 16 64; do
     echo "== SQLite, $clients clients"
-    "$bench" --versus-nginx --clients "$clients" --users "$clients" --seconds "$seconds" "$@"
+    "$bench" --versus-nginx --rounds 5 --clients "$clients" --users "$clients" --seconds "$seconds" "$@"
     echo "== PostgreSQL, $clients clients"
     "${as_owner[@]}" psql -q -h "$folder" -U "$user" -d postgres \
         -c "DROP SCHEMA public CASCADE; CREATE SCHEMA public;" >/dev/null
-    "$bench" --versus-nginx --db "$postgres" --clients "$clients" --users "$clients" \
+    "$bench" --versus-nginx --rounds 5 --db "$postgres" --clients "$clients" --users "$clients" \
         --seconds "$seconds" "$@"
 done

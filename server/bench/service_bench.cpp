@@ -1,5 +1,5 @@
 // matgo-server-bench [--db DB] [--clients N] [--users N] [--seconds S] [--threads N]
-//                    [--versus-nginx]
+//                    [--versus-nginx [--rounds R]]
 //
 // --threads sets the service's request threads (and store connections); by default the
 // service's own default.
@@ -11,7 +11,9 @@
 //
 // With --versus-nginx the users sign in once instead of the login phase, and the same clients
 // first fetch a small static file from nginx (started for the run) for S seconds: the result
-// reports' rate is then given as a share of nginx's on the same machine.
+// reports' rate is then given as a share of nginx's on the same machine. With --rounds R the two
+// phases take turns R times, S/R seconds each, and the figures are those of all turns together:
+// on a machine whose other load comes and goes, both rates then see the same load.
 #include <httplib.h>
 #include <sodium.h>
 
@@ -45,6 +47,7 @@ struct BenchOptions {
     double seconds = 5;
     int threads = 0;  // the service's request threads; 0: the service's default
     bool versusNginx = false;
+    int rounds = 1;
 };
 
 std::string userName(int index) {
@@ -164,19 +167,41 @@ bench::PhaseFigures resultPhase(const BenchOptions& options, int port,
     });
 }
 
-bench::PhaseFigures nginxPhase(const BenchOptions& options) {
-    // About the size of a result report's reply.
-    const std::string content = "SOK|100700|667|1|0|0|1|";
-    const bench::StaticServer nginx(content);
+// About the size of a result report's reply.
+constexpr const char* kStaticContent = "SOK|100700|667|1|0|0|1|";
+
+bench::PhaseFigures nginxPhase(const BenchOptions& options, const bench::StaticServer& nginx) {
     return runPhase("nginx", options, [&](int, int) {
         const auto result = get(nginx.port(), bench::StaticServer::path());
-        return result && result->status == 200 && result->body == content;
+        return result && result->status == 200 && result->body == kStaticContent;
     });
+}
+
+void addTurn(bench::PhaseFigures& all, const bench::PhaseFigures& turn) {
+    all.name = turn.name;
+    all.seconds += turn.seconds;
+    all.latenciesMs.insert(all.latenciesMs.end(), turn.latenciesMs.begin(), turn.latenciesMs.end());
+    all.failures += turn.failures;
 }
 
 double perSecond(const bench::PhaseFigures& figures) {
     return figures.seconds > 0 ? static_cast<double>(figures.latenciesMs.size()) / figures.seconds
                                : 0;
+}
+
+void versusNginx(const BenchOptions& options, int port, const std::vector<std::string>& cookies) {
+    const bench::StaticServer nginx(kStaticContent);
+    BenchOptions turn = options;
+    turn.seconds = options.seconds / options.rounds;
+    bench::PhaseFigures nginxFigures;
+    bench::PhaseFigures results;
+    for (int round = 0; round < options.rounds; ++round) {
+        addTurn(nginxFigures, nginxPhase(turn, nginx));
+        addTurn(results, resultPhase(turn, port, cookies));
+    }
+    std::cout << bench::Figures_Line(nginxFigures) << std::endl;
+    std::cout << bench::Figures_Line(results) << std::endl;
+    std::printf("result / nginx: %.1f %%\n", 100 * perSecond(results) / perSecond(nginxFigures));
 }
 
 int runBench(const BenchOptions& options) {
@@ -204,11 +229,7 @@ int runBench(const BenchOptions& options) {
             std::cout << bench::Figures_Line(resultPhase(options, port, cookies)) << std::endl;
         } else {
             signInOnce(options, port, cookies);
-            const bench::PhaseFigures nginx = nginxPhase(options);
-            std::cout << bench::Figures_Line(nginx) << std::endl;
-            const bench::PhaseFigures results = resultPhase(options, port, cookies);
-            std::cout << bench::Figures_Line(results) << std::endl;
-            std::printf("result / nginx: %.1f %%\n", 100 * perSecond(results) / perSecond(nginx));
+            versusNginx(options, port, cookies);
         }
     } catch (...) {
         service.stop();
@@ -245,6 +266,8 @@ std::optional<BenchOptions> readOptions(int argc, char** argv) {
                 options.seconds = std::stod(value);
             } else if (option == "--threads") {
                 options.threads = std::stoi(value);
+            } else if (option == "--rounds") {
+                options.rounds = std::stoi(value);
             } else {
                 valid = false;
             }
@@ -253,9 +276,9 @@ std::optional<BenchOptions> readOptions(int argc, char** argv) {
         valid = false;
     }
     if (!valid || options.clients < 1 || options.users < 1 || options.seconds <= 0 ||
-        options.threads < 0) {
+        options.threads < 0 || options.rounds < 1) {
         std::cerr << "usage: matgo-server-bench [--db DB] [--clients N] [--users N] "
-                     "[--seconds S] [--threads N] [--versus-nginx]\n";
+                     "[--seconds S] [--threads N] [--versus-nginx [--rounds R]]\n";
         return std::nullopt;
     }
     return options;
