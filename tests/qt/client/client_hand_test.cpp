@@ -71,10 +71,11 @@ class ClientHandTest : public QObject {
 
     void wholeHandIsPlayedAndItsResultBooked() {
         Game& game = client_->game();
-        QVERIFY(client_->clickStart());
-        QTRY_COMPARE_WITH_TIMEOUT(game.GameInfo.HandState, std::string("S"), kShuffleMs);
-        // The service books a session's hands no faster than people play them.
+        // The service books a session's hands no faster than people play them. The clock moves
+        // before the start: a hand that a chongtong ends on the deal is reported at once.
         service_->passTime(60);
+        QVERIFY(client_->clickStart());
+        QTRY_VERIFY_WITH_TIMEOUT(client_->handBegan(), kShuffleMs);
         client_->startPlaying();
         QTRY_VERIFY_WITH_TIMEOUT(game.window.picResult.Visible, kHandMs);
         client_->stopPlaying();
@@ -87,8 +88,7 @@ class ClientHandTest : public QObject {
 
     void optionsWindowStopsTheTurnCountdownUntilItCloses() {
         Game& game = client_->game();
-        QVERIFY(client_->clickStart());
-        QTRY_VERIFY_WITH_TIMEOUT(client_->userMayPlay(), kHandMs);
+        QVERIFY(client_->startHandForUser(kHandMs));
         const TimerControl& countdown = game.window.겜차례타이머;
         QVERIFY(countdown.Enabled());
 

@@ -193,10 +193,33 @@ bool ClientDriver::clickExit() {
     return clickBoardWhenFree(kExitButton);
 }
 
+bool ClientDriver::handBegan() {
+    const Game& g = app_.game();
+    return g.GameInfo.HandState == "S" || g.window.picResult.Visible;
+}
+
 bool ClientDriver::userMayPlay() {
     const Game& g = app_.game();
     return g.GameInfo.CurrentPlayer == kUser && g.GameInfo.HandState != "F" &&
            g.GameInfo.AwaitingUserPlay;
+}
+
+bool ClientDriver::startHandForUser(int timeoutMs) {
+    constexpr int kAttempts = 5;
+    const auto waitingOrOver = [this] { return userMayPlay() || game().window.picResult.Visible; };
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (!clickStart() || !QTest::qWaitFor(waitingOrOver, timeoutMs)) {
+            return false;
+        }
+        if (userMayPlay()) {
+            return true;
+        }
+        if (!dismissResult() ||
+            !QTest::qWaitFor([this] { return game().GameInfo.HandState == "F"; }, timeoutMs)) {
+            return false;
+        }
+    }
+    return false;
 }
 
 void ClientDriver::startPlaying() {

@@ -100,8 +100,14 @@ class ClientDriver : public QObject {
     bool clickItems();
     bool clickExit();
 
+    // The hand asked for by the start button has begun: it runs, or it is over already (a
+    // chongtong on the deal ends it before the click is handled to the end; its result shows).
+    bool handBegan();
     // The user may play a card now.
     bool userMayPlay();
+    // Starts hands until one waits for the user's card, as a user would: a hand over on the deal
+    // has its result dismissed and the next one started. False when none does in time.
+    bool startHandForUser(int timeoutMs);
     // Plays the user's side from now on: a card from the hand when it is the user's turn, and an
     // answer to every question panel; it stops at the result picture.
     void startPlaying();

@@ -94,7 +94,7 @@ class ClientStartTest : public QObject {
         QVERIFY(client.boxes.join(QString()).contains(QStringLiteral("오프라인")));
 
         QVERIFY(client.clickStart());
-        QTRY_COMPARE_WITH_TIMEOUT(game.GameInfo.HandState, std::string("S"), kShuffleMs);
+        QTRY_VERIFY_WITH_TIMEOUT(client.handBegan(), kShuffleMs);
         client.startPlaying();
         QTRY_VERIFY_WITH_TIMEOUT(game.window.picResult.Visible, kHandMs);
         client.stopPlaying();
