@@ -217,8 +217,7 @@ int Tour::screenshots() {
     if (!signIn()) {
         return 1;
     }
-    driver_->clickStart();
-    waitFor([&] { return driver_->userMayPlay(); }, kHandMs);
+    driver_->startHandForUser(kHandMs);
     save(&driver_->app().window(), QStringLiteral("02-deal"));
 
     // The options window is modal: the click returns once it is closed again, so a watcher
