@@ -214,8 +214,10 @@ bool ClientDriver::startHandForUser(int timeoutMs) {
         if (userMayPlay()) {
             return true;
         }
-        if (!dismissResult() ||
-            !QTest::qWaitFor([this] { return game().GameInfo.HandState == "F"; }, timeoutMs)) {
+        const auto startShown = [this] {
+            return game().GameInfo.HandState == "F" && !game().window.picResult.Visible;
+        };
+        if (!dismissResult() || !QTest::qWaitFor(startShown, timeoutMs)) {
             return false;
         }
     }
