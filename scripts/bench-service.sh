@@ -43,7 +43,8 @@ postgres="host=$folder port=5432 dbname=postgres user=$user"
 
 for clients in 16 64; do
     echo "== SQLite, $clients clients"
-    "$bench" --versus-nginx --rounds 5 --clients "$clients" --users "$clients" --seconds "$seconds" "$@"
+    "$bench" --versus-nginx --rounds 5 --clients "$clients" --users "$clients" \
+        --seconds "$seconds" "$@"
     echo "== PostgreSQL, $clients clients"
     "${as_owner[@]}" psql -q -h "$folder" -U "$user" -d postgres \
         -c "DROP SCHEMA public CASCADE; CREATE SCHEMA public;" >/dev/null

@@ -155,10 +155,11 @@ void BatchState::readJoined(SqlTransaction& tx, const std::set<std::string>& has
         "AND m.month = ANY (CAST($3 AS TEXT[])) "
         "WHERE s.token_hash = ANY (CAST($1 AS TEXT[])) AND s.expires_at > $2 "
         "ORDER BY a.id FOR UPDATE OF a";
+    static const std::string selectLockingSessions = select + ", s";
     constexpr std::size_t kAccount = 4;
     constexpr std::size_t kMonth = kAccount + kAccountColumnCount;
     const std::vector<SqlRow> rows =
-        tx.run(lockSessions ? select + ", s" : select,
+        tx.run(lockSessions ? selectLockingSessions : select,
                {Sql_ArrayLiteral({hashes.begin(), hashes.end()}), rules.sessionsValidAt,
                 Sql_ArrayLiteral({months.begin(), months.end()})});
     for (const SqlRow& row : rows) {

@@ -51,15 +51,14 @@ void ResultBatcher::commitLoop() {
 ResultBatcher::Batch ResultBatcher::take() {
     std::unique_lock lock(mutex_);
     queued_.wait(lock, [this] { return stopping_ || !queue_.reports.empty(); });
-    Batch& queue = queue_;
-    const auto count = static_cast<std::ptrdiff_t>(std::min(queue.reports.size(), maxBatch_));
+    const auto count = static_cast<std::ptrdiff_t>(std::min(queue_.reports.size(), maxBatch_));
     Batch batch;
-    batch.reports.assign(std::make_move_iterator(queue.reports.begin()),
-                         std::make_move_iterator(queue.reports.begin() + count));
-    batch.done.assign(std::make_move_iterator(queue.done.begin()),
-                      std::make_move_iterator(queue.done.begin() + count));
-    queue.reports.erase(queue.reports.begin(), queue.reports.begin() + count);
-    queue.done.erase(queue.done.begin(), queue.done.begin() + count);
+    batch.reports.assign(std::make_move_iterator(queue_.reports.begin()),
+                         std::make_move_iterator(queue_.reports.begin() + count));
+    batch.done.assign(std::make_move_iterator(queue_.done.begin()),
+                      std::make_move_iterator(queue_.done.begin() + count));
+    queue_.reports.erase(queue_.reports.begin(), queue_.reports.begin() + count);
+    queue_.done.erase(queue_.done.begin(), queue_.done.begin() + count);
     return batch;
 }
 
