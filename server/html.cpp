@@ -91,9 +91,9 @@ std::string Html_Panel(std::string_view title, std::string_view body) {
     std::string page = "<!DOCTYPE html>\n<html lang=\"ko\"><head><meta charset=\"utf-8\">";
     page += "<title>" + Html_Escape(title) + "</title><style>";
     page +=
-        "body{margin:0;font-family:'NanumGothic','Nanum Gothic',sans-serif;font-size:12px;"
+        "body{margin:0;font-family:'NanumGothic','Nanum Gothic',sans-serif;font-size:14px;"
         "background-color:#1d3b2a;color:#ffffff}"
-        "a{color:#ffd84a}.title{font-size:13px;font-weight:bold;margin:2px 0 4px 0;color:#ffd84a}"
+        "a{color:#ffd84a}.title{font-size:15px;font-weight:bold;margin:2px 0 4px 0;color:#ffd84a}"
         "table{width:100%}th{color:#ffd84a;text-align:left;font-weight:normal}"
         "td,th{padding:1px 2px}td.n{text-align:right}.me{color:#9fe8b6}.note{color:#c9d6cc}";
     page += "</style></head>\n<body>\n";

@@ -95,9 +95,14 @@ std::string rankingPanel(PageContext& context, const std::string& name) {
     const std::string rows = panelRows(top.entries, name);
     std::string body = "<p class=\"title\">" + Page_MonthText(month) + " 순위</p>\n";
     body += rows.empty() ? "<p>아직 기록이 없습니다</p>\n" : "<table>\n" + rows + "</table>\n";
-    if (const auto e = name.empty() ? std::nullopt : context.ranking.own(month, name)) {
-        body += "<p class=\"me\">" + Html_Escape(name) + "님 " + std::to_string(e->rank) + "위 " +
-                recordText(*e) + "<br>" + Html_Escape(Money_UnitText(e->moneyWon)) + "</p>\n";
+    const auto own = name.empty() ? std::nullopt : context.ranking.own(month, name);
+    if (own) {
+        body += "<p class=\"me\">" + Html_Escape(name) + "님 " + std::to_string(own->rank) + "위 " +
+                recordText(*own) + "<br>" + Html_Escape(Money_UnitText(own->moneyWon)) + "</p>\n";
+    } else {
+        // Everyone who finishes a hand this month is ranked; a player not yet there learns how.
+        body += "<p class=\"note\">" + (name.empty() ? std::string() : Html_Escape(name) + "님, ") +
+                "이번 달에 한 판을 마치면 순위에 오릅니다</p>\n";
     }
     body += "<p><a href=\"../ranking?name=" + Html_Escape(HttpForm_Encode(name)) +
             "\">전체 순위 보기</a></p>";

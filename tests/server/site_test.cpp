@@ -209,6 +209,21 @@ TEST_P(SiteTest, TheFullRankingIsSeparateFromTheCompactPanel) {
     EXPECT_THAT(panel, Not(HasSubstr("player4<")));  // 15 rows: player19 .. player5
 }
 
+TEST_P(SiteTest, TheRankingPanelTellsAPlayerNotYetRankedHowToGetThere) {
+    service().addUser("newcomer", "password");
+    const std::string how = "이번 달에 한 판을 마치면 순위에 오릅니다";
+    EXPECT_THAT(page("/ad/web3.asp?sid=newcomer"),
+                AllOf(HasSubstr("아직 기록이 없습니다"), HasSubstr("newcomer님, " + how)));
+    service().addUser("player", "password");
+    playedThisMonth("player", 1, 0, "700");
+    service().advanceClock(kRankingKeepSeconds);
+    EXPECT_THAT(page("/ad/web3.asp?sid=newcomer"),
+                AllOf(HasSubstr("player<"), HasSubstr("newcomer님, " + how)));
+    EXPECT_THAT(page("/ad/web3.asp?sid=player"),
+                AllOf(HasSubstr("player님 1위"), Not(HasSubstr(how))));
+    EXPECT_THAT(page("/ad/web3.asp?sid="), HasSubstr(">" + how));
+}
+
 TEST_P(SiteTest, TheMonthsBestShowsWinnersOnlyAndTheContestSaysWhoIsRanked) {
     service().addUser("winner", "password", "100000", false);
     service().addUser("loser", "password");
