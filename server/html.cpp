@@ -93,9 +93,11 @@ std::string Html_Panel(std::string_view title, std::string_view body) {
     page +=
         "body{margin:0;font-family:'NanumGothic','Nanum Gothic',sans-serif;font-size:14px;"
         "background-color:#1d3b2a;color:#ffffff}"
-        "a{color:#ffd84a}.title{font-size:15px;font-weight:bold;margin:2px 0 4px 0;color:#ffd84a}"
+        "a{color:#ffd84a}p{margin:0 0 6px 0}"
+        ".title{font-size:15px;font-weight:bold;margin:2px 0 4px 0;color:#ffd84a}"
         "table{width:100%}th{color:#ffd84a;text-align:left;font-weight:normal}"
-        "td,th{padding:1px 2px}td.n{text-align:right}.me{color:#9fe8b6}.note{color:#c9d6cc}";
+        "td,th{padding:0 2px}td.r{text-align:right;color:#ffd84a}.n{text-align:right;color:#c9d6cc}"
+        ".me{color:#9fe8b6}.note{color:#c9d6cc}";
     page += "</style></head>\n<body>\n";
     page += body;
     page += "\n</body></html>\n";

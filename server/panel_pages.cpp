@@ -14,7 +14,8 @@ namespace matgo {
 
 namespace {
 
-constexpr std::int64_t kRankingPanelRows = 15;
+// As many rows as the ranking panel shows whole with names of the longest kind.
+constexpr std::int64_t kRankingPanelRows = 10;
 constexpr std::int64_t kResultPanelRows = 5;
 
 struct Redirect {
@@ -78,13 +79,14 @@ std::string recordText(const RankEntry& e) {
     return std::to_string(e.wins) + "승" + std::to_string(e.losses) + "패";
 }
 
-// The rows of a panel: rank, name and money won, in as little width as the panel has.
+// The rows of a panel: the rank, and the name over the money won. A name of the longest kind
+// and an amount in the hundreds of millions do not both fit on one line of a panel's width.
 std::string panelRows(const std::vector<RankEntry>& entries, const std::string& name) {
     std::string rows;
     for (const RankEntry& e : entries) {
-        rows += std::string(e.name == name ? "<tr class=\"me\">" : "<tr>") + "<td>" +
-                std::to_string(e.rank) + "</td><td>" + Html_Escape(e.name) +
-                "</td><td class=\"n\">" + Html_Escape(Money_UnitText(e.moneyWon)) + "</td></tr>\n";
+        rows += std::string(e.name == name ? "<tr class=\"me\">" : "<tr>") + "<td class=\"r\">" +
+                std::to_string(e.rank) + "</td><td>" + Html_Escape(e.name) + "<div class=\"n\">" +
+                Html_Escape(Money_UnitText(e.moneyWon)) + "</div></td></tr>\n";
     }
     return rows;
 }
@@ -94,7 +96,8 @@ std::string rankingPanel(PageContext& context, const std::string& name) {
     const RankingPage top = context.ranking.page(month, 0, kRankingPanelRows);
     const std::string rows = panelRows(top.entries, name);
     std::string body = "<p class=\"title\">" + Page_MonthText(month) + " 순위</p>\n";
-    body += rows.empty() ? "<p>아직 기록이 없습니다</p>\n" : "<table>\n" + rows + "</table>\n";
+    body += rows.empty() ? "<p>아직 기록이 없습니다</p>\n"
+                         : "<table cellspacing=\"0\">\n" + rows + "</table>\n";
     const auto own = name.empty() ? std::nullopt : context.ranking.own(month, name);
     if (own) {
         body += "<p class=\"me\">" + Html_Escape(name) + "님 " + std::to_string(own->rank) + "위 " +
@@ -119,7 +122,7 @@ std::string resultPanel(PageContext& context) {
                       "<p class=\"title\">이달의 고수</p>\n" +
                           (rows.empty() ? std::string("<p>이번 달에는 아직 점수를 딴 회원이 "
                                                       "없습니다</p>")
-                                        : "<table>\n" + rows + "</table>"));
+                                        : "<table cellspacing=\"0\">\n" + rows + "</table>"));
 }
 
 std::string newsText(PageContext& context) {

@@ -206,7 +206,8 @@ TEST_P(SiteTest, TheFullRankingIsSeparateFromTheCompactPanel) {
     const std::string panel = page("/ad/web3.asp?sid=player0");
     EXPECT_THAT(panel, AllOf(Not(HasSubstr("site.css")), Not(HasSubstr("<header")),
                              HasSubstr("player0님 20위"), HasSubstr("../ranking?name=player0")));
-    EXPECT_THAT(panel, Not(HasSubstr("player4<")));  // 15 rows: player19 .. player5
+    // Ten rows: player19 .. player10.
+    EXPECT_THAT(panel, AllOf(HasSubstr(">player10<"), Not(HasSubstr(">player9<"))));
 }
 
 TEST_P(SiteTest, TheRankingPanelTellsAPlayerNotYetRankedHowToGetThere) {
