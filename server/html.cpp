@@ -95,8 +95,8 @@ std::string Html_Panel(std::string_view title, std::string_view body) {
         "background-color:#1d3b2a;color:#ffffff}"
         "a{color:#ffd84a}p{margin:0 0 6px 0}"
         ".title{font-size:15px;font-weight:bold;margin:2px 0 4px 0;color:#ffd84a}"
-        "table{width:100%}th{color:#ffd84a;text-align:left;font-weight:normal}"
-        "td,th{padding:0 2px}td.r{text-align:right;color:#ffd84a}.n{text-align:right;color:#c9d6cc}"
+        "table{width:100%}td{padding:0 2px}"
+        "td.r{text-align:right;color:#ffd84a}.n{text-align:right;color:#c9d6cc}"
         ".me{color:#9fe8b6}.note{color:#c9d6cc}";
     page += "</style></head>\n<body>\n";
     page += body;

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include <algorithm>
+#include <string_view>
 
 #include "calendar.h"
 #include "html.h"
@@ -79,25 +80,28 @@ std::string recordText(const RankEntry& e) {
     return std::to_string(e.wins) + "승" + std::to_string(e.losses) + "패";
 }
 
-// The rows of a panel: the rank, and the name over the money won. A name of the longest kind
-// and an amount in the hundreds of millions do not both fit on one line of a panel's width.
-std::string panelRows(const std::vector<RankEntry>& entries, const std::string& name) {
-    std::string rows;
-    for (const RankEntry& e : entries) {
-        rows += std::string(e.name == name ? "<tr class=\"me\">" : "<tr>") + "<td class=\"r\">" +
-                std::to_string(e.rank) + "</td><td>" + Html_Escape(e.name) + "<div class=\"n\">" +
-                Html_Escape(Money_UnitText(e.moneyWon)) + "</div></td></tr>\n";
+// A panel's table of entries: the rank, and the name over the money won (a name of the longest
+// kind and an amount in the hundreds of millions do not both fit on one line of a panel's width);
+// the paragraph `none` when there are no entries.
+std::string panelTable(const std::vector<RankEntry>& entries, const std::string& name,
+                       std::string_view none) {
+    if (entries.empty()) {
+        return "<p>" + std::string(none) + "</p>\n";
     }
-    return rows;
+    std::string table = "<table cellspacing=\"0\">\n";
+    for (const RankEntry& e : entries) {
+        table += std::string(e.name == name ? "<tr class=\"me\">" : "<tr>") + "<td class=\"r\">" +
+                 std::to_string(e.rank) + "</td><td>" + Html_Escape(e.name) + "<div class=\"n\">" +
+                 Html_Escape(Money_UnitText(e.moneyWon)) + "</div></td></tr>\n";
+    }
+    return table + "</table>\n";
 }
 
 std::string rankingPanel(PageContext& context, const std::string& name) {
     const std::string month = Calendar_Month(context.settings.clock());
     const RankingPage top = context.ranking.page(month, 0, kRankingPanelRows);
-    const std::string rows = panelRows(top.entries, name);
     std::string body = "<p class=\"title\">" + Page_MonthText(month) + " 순위</p>\n";
-    body += rows.empty() ? "<p>아직 기록이 없습니다</p>\n"
-                         : "<table cellspacing=\"0\">\n" + rows + "</table>\n";
+    body += panelTable(top.entries, name, "아직 기록이 없습니다");
     const auto own = name.empty() ? std::nullopt : context.ranking.own(month, name);
     if (own) {
         body += "<p class=\"me\">" + Html_Escape(name) + "님 " + std::to_string(own->rank) + "위 " +
@@ -117,12 +121,9 @@ std::string resultPanel(PageContext& context) {
     const std::string month = Calendar_Month(context.settings.clock());
     std::vector<RankEntry> winners = context.ranking.page(month, 0, kResultPanelRows).entries;
     std::erase_if(winners, [](const RankEntry& e) { return Money_Compare(e.moneyWon, "0") <= 0; });
-    const std::string rows = panelRows(winners, {});
     return Html_Panel("이달의 고수",
                       "<p class=\"title\">이달의 고수</p>\n" +
-                          (rows.empty() ? std::string("<p>이번 달에는 아직 점수를 딴 회원이 "
-                                                      "없습니다</p>")
-                                        : "<table cellspacing=\"0\">\n" + rows + "</table>"));
+                          panelTable(winners, {}, "이번 달에는 아직 점수를 딴 회원이 없습니다"));
 }
 
 std::string newsText(PageContext& context) {
