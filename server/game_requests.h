@@ -44,6 +44,8 @@ class GameRequests {
     GameReply exit(std::string_view body, const std::optional<std::string>& token);
     GameReply itemList(std::string_view body, const std::optional<std::string>& token);
     GameReply itemUse(std::string_view body, const std::optional<std::string>& token);
+    // Answers every result report taken so far and takes no more (see ResultBatcher::stop).
+    void stopReports() { results_.stop(); }
 
   private:
     GameReply loginChecked(std::string_view body, const std::string& address);

@@ -179,6 +179,11 @@ void GameService::registerErrorPages() {
     });
 }
 
+GameService::~GameService() {
+    stop();
+    requests_.stopReports();
+}
+
 int GameService::bind(const std::string& host, int port) {
     return front_.bind(host, port);
 }

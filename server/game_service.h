@@ -20,6 +20,9 @@ namespace matgo {
 class GameService {
   public:
     GameService(std::unique_ptr<Database> db, ServiceSettings settings);
+    // Stops, answers the result reports taken, and only then tears the HTTP front down: an
+    // answer holds its connection, whose socket and timers belong to the front.
+    ~GameService();
     GameService(const GameService&) = delete;
     GameService& operator=(const GameService&) = delete;
 

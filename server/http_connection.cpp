@@ -211,12 +211,21 @@ void HttpConnection::onReadFailed(Error error) {
 void HttpConnection::handle() {
     evictable_ = false;
     parser_.reset();
-    HttpAnswer answer = [self = shared_from_this(),
-                         running = owner_.keepRunning()](HttpResponse response) {
-        net::post(self->stream_.get_executor(), [self, response = std::move(response)]() mutable {
-            self->reply(std::move(response), false);
-        });
+    // The answer may come back on another thread (a result report's committer), which may then
+    // let go of the last hold on this connection. Its hold on the front goes after its hold on
+    // the connection, so the front cannot stop, and tear down what the connection's socket and
+    // timer belong to, while that thread still destroys the connection.
+    struct Holds {
+        std::shared_ptr<void> front;
+        std::shared_ptr<HttpConnection> self;
     };
+    HttpAnswer answer =
+        [holds = Holds{owner_.keepRunning(), shared_from_this()}](HttpResponse response) {
+            net::post(holds.self->stream_.get_executor(),
+                      [self = holds.self, response = std::move(response)]() mutable {
+                          self->reply(std::move(response), false);
+                      });
+        };
     owner_.router().dispatch(request_, std::move(answer), [this](std::function<void()> work) {
         owner_.runOnWorker(std::move(work));
     });

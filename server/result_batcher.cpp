@@ -13,12 +13,18 @@ ResultBatcher::ResultBatcher(Database& db, std::size_t maxBatch, BookOne bookOne
       committer_([this] { commitLoop(); }) {}
 
 ResultBatcher::~ResultBatcher() {
+    stop();
+}
+
+void ResultBatcher::stop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     queued_.notify_all();
-    committer_.join();
+    if (committer_.joinable()) {
+        committer_.join();
+    }
 }
 
 void ResultBatcher::book(ResultReport report, Done done) {

@@ -39,7 +39,7 @@ class ResultBatcher {
 
     // At most maxBatch reports share a transaction.
     ResultBatcher(Database& db, std::size_t maxBatch, BookOne bookOne, BookAll bookAll);
-    // Books what is still queued, then stops: no request is left waiting.
+    // Stops as stop() does.
     ~ResultBatcher();
     ResultBatcher(const ResultBatcher&) = delete;
     ResultBatcher& operator=(const ResultBatcher&) = delete;
@@ -53,6 +53,10 @@ class ResultBatcher {
     // Queues the report; `done` gets its outcome once its batch is committed (at once, with an
     // error, when the batcher is stopping).
     void book(ResultReport report, Done done);
+    // Takes no more reports, books what is still queued, hands every outcome back and returns
+    // once the committer has let go of everything it held: no request is left waiting. Again,
+    // it does nothing.
+    void stop();
 
   private:
     // Reports waiting together, and where their outcomes go.

@@ -2,6 +2,8 @@
 // with its own figures, refused or failed on its own, and acknowledged only once committed.
 #include <gmock/gmock.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "scoring/bcals/bcals.h"
@@ -178,6 +180,74 @@ TEST_P(GroupCommitTest, ABatchWhoseCommitFailsAcknowledgesNoneOfItsReports) {
 }
 
 MATGO_ON_BOTH_BACKENDS(GroupCommitTest);
+
+// A service stopped and destroyed while reports wait for their commit: the committer answers them
+// and lets go of their connections before the HTTP front, which their sockets and timers belong
+// to, is torn down. A slip in that order is a use of freed memory that the sanitizer build sees
+// only now and then, hence the rounds.
+class StopWithReportsInFlightTest : public ::testing::TestWithParam<Backend> {
+  protected:
+    // Clients report without pause until their service goes; returns once `acknowledged` of
+    // their reports have been, so that others are surely on their way.
+    void reportUntilStopped(RunningService& running, int acknowledged) {
+        running.addUser("player", "password");
+        GameClient signIn(running);
+        signIn.login("player", "password");
+        for (int c = 0; c < kClients; ++c) {
+            clients_.emplace_back([this, &running, cookie = signIn.cookie()] {
+                GameClient game(running);
+                game.setCookie(cookie);
+                bool booked = true;
+                while (booked) {
+                    booked = game.report("player", "W", "10").starts_with("SOK|");
+                    const std::lock_guard lock(mutex_);
+                    acknowledged_ += booked ? 1 : 0;
+                    ended_ += booked ? 0 : 1;
+                    answered_.notify_all();
+                }
+            });
+        }
+        std::unique_lock lock(mutex_);
+        answered_.wait(lock, [&] { return acknowledged_ >= acknowledged || ended_ == kClients; });
+        EXPECT_GE(acknowledged_, acknowledged);
+    }
+
+    void joinClients() {
+        for (std::thread& client : clients_) {
+            client.join();
+        }
+        clients_.clear();
+        acknowledged_ = 0;
+        ended_ = 0;
+    }
+
+    static constexpr int kClients = 8;
+    std::vector<std::thread> clients_;
+    std::mutex mutex_;
+    std::condition_variable answered_;
+    int acknowledged_ = 0;
+    int ended_ = 0;
+};
+
+TEST_P(StopWithReportsInFlightTest, TheFrontOutlivesEveryAnswer) {
+    constexpr int kRounds = 20;
+    ServiceSettings settings;
+    settings.threads = 2;
+    settings.minSecondsPerHand = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        std::string whyNot;
+        std::unique_ptr<RunningService> running =
+            RunningService::start(GetParam(), whyNot, settings);
+        if (!running) {
+            GTEST_SKIP() << whyNot;
+        }
+        reportUntilStopped(*running, kClients);
+        running.reset();
+        joinClients();
+    }
+}
+
+MATGO_ON_BOTH_BACKENDS(StopWithReportsInFlightTest);
 
 }  // namespace
 }  // namespace matgo::test
