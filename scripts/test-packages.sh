@@ -105,7 +105,9 @@ lintian --fail-on error --display-info "$game_deb" "$server_deb" >"$work/lintian
     lintian_status=$?
 grep -v 'running with root privileges' "$work/lintian.txt" || true
 ((lintian_status == 0)) || fail "lintian found errors"
-dpkg-deb -c "$game_deb" | grep -q '/fonts/' && fail "the game's package carries a font"
+if dpkg-deb -c "$game_deb" | grep '/fonts/'; then
+    fail "the game's package carries a font"
+fi
 
 step "install"
 "${apt[@]}" install "$game_deb" "$server_deb"
