@@ -7,7 +7,14 @@
 
 namespace matgo {
 
-bool GameFonts::load(const QString& fontsFolder) {
+namespace {
+
+// Where Debian's fonts-nanum puts NanumGothic: the packaged game depends on it instead of
+// carrying a copy of the font.
+constexpr char kSystemFontsFolder[] = "/usr/share/fonts/truetype/nanum";
+
+// Registers the folder's NanumGothic files; the family of the first one, empty when none loaded.
+QString loadFolder(const QString& fontsFolder) {
     const QDir folder(fontsFolder);
     QString family;
     for (const QString& file :
@@ -17,6 +24,16 @@ bool GameFonts::load(const QString& fontsFolder) {
         if (family.isEmpty() && !families.isEmpty()) {
             family = families.first();
         }
+    }
+    return family;
+}
+
+}  // namespace
+
+bool GameFonts::load(const QString& fontsFolder) {
+    QString family = loadFolder(fontsFolder);
+    if (family.isEmpty()) {
+        family = loadFolder(QString::fromLatin1(kSystemFontsFolder));
     }
     if (family.isEmpty()) {
         return false;

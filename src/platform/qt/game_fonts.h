@@ -1,5 +1,6 @@
-// The font the game writes with: NanumGothic, shipped in "fonts/" beside the program, so that
-// Korean text looks the same on every machine. Without it the system's font is used.
+// The font the game writes with: NanumGothic, shipped in "fonts/" beside the program or, where
+// the program's folder has none (the Debian package), taken from the system's fonts-nanum, so
+// that Korean text looks the same on every machine. Without either the system's font is used.
 #pragma once
 
 #include <QFont>
@@ -9,8 +10,8 @@ namespace matgo {
 
 class GameFonts {
   public:
-    // Registers the fonts of the folder and makes NanumGothic the application's font; false when
-    // none could be loaded.
+    // Registers the NanumGothic fonts of the folder, else the system's, and makes NanumGothic the
+    // application's font; false when none could be loaded.
     static bool load(const QString& fontsFolder);
     // The application's font at a size in points of a 96-dpi screen and with the boldness given;
     // sized in pixels so that a picture looks the same on every screen.
