@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "http_form.h"
+#include "http/http_form.h"
 
 namespace matgo {
 

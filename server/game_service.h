@@ -7,8 +7,8 @@
 
 #include "database.h"
 #include "game_requests.h"
-#include "http_front.h"
-#include "http_router.h"
+#include "http/http_front.h"
+#include "http/http_router.h"
 #include "pages.h"
 #include "password_hash.h"
 #include "rate_limit.h"

@@ -1,9 +1,9 @@
 #include <charconv>
 
 #include "authentication.h"
-#include "client_address.h"
 #include "html.h"
-#include "http_form.h"
+#include "http/client_address.h"
+#include "http/http_form.h"
 #include "online/utf8_text.h"
 #include "pages.h"
 

@@ -11,7 +11,7 @@
 #include "authentication.h"
 #include "capture_store.h"
 #include "database.h"
-#include "http_router.h"
+#include "http/http_router.h"
 #include "password_hash.h"
 #include "ranking_board.h"
 #include "refusal_log.h"

@@ -5,7 +5,7 @@
 
 #include "calendar.h"
 #include "html.h"
-#include "http_form.h"
+#include "http/http_form.h"
 #include "money_text.h"
 #include "pages.h"
 #include "ranking.h"

@@ -1,7 +1,7 @@
 #include "authentication.h"
 #include "calendar.h"
 #include "html.h"
-#include "http_form.h"
+#include "http/http_form.h"
 #include "index_score.h"
 #include "item_catalog.h"
 #include "pages.h"

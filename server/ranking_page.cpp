@@ -3,7 +3,7 @@
 
 #include "calendar.h"
 #include "html.h"
-#include "http_form.h"
+#include "http/http_form.h"
 #include "online/utf8_text.h"
 #include "pages.h"
 #include "ranking.h"

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "form_fuzz_entry.h"
-#include "http_form.h"
+#include "http/http_form.h"
 
 namespace matgo::test {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "http_router.h"
+#include "http/http_router.h"
 
 namespace matgo {
 

@@ -1,9 +1,9 @@
-#include "http_message.h"
+#include "http/http_message.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "http_form.h"
+#include "http/http_form.h"
 
 namespace matgo {
 

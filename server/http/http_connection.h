@@ -19,9 +19,9 @@
 #include <memory>
 #include <optional>
 
-#include "http_front.h"
-#include "http_message.h"
-#include "http_router.h"
+#include "http/http_front.h"
+#include "http/http_message.h"
+#include "http/http_router.h"
 
 namespace matgo {
 

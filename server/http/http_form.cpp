@@ -1,4 +1,4 @@
-#include "http_form.h"
+#include "http/http_form.h"
 
 #include <algorithm>
 #include <cctype>

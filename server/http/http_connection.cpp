@@ -1,4 +1,4 @@
-#include "http_connection.h"
+#include "http/http_connection.h"
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "client_address.h"
-#include "http_form.h"
+#include "http/client_address.h"
+#include "http/http_form.h"
 
 namespace matgo {
 

@@ -1,4 +1,4 @@
-#include "http_front.h"
+#include "http/http_front.h"
 
 #include <sys/resource.h>
 
@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "http_connection.h"
+#include "http/http_connection.h"
 
 namespace matgo {
 
