@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "database.h"
-#include "sql_list.h"
+#include "store/database.h"
+#include "store/sql_list.h"
 
 namespace matgo {
 

@@ -7,8 +7,8 @@
 #include <iosfwd>
 
 #include "command_line.h"
-#include "database.h"
 #include "password_hash.h"
+#include "store/database.h"
 
 namespace matgo {
 

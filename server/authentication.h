@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "database.h"
 #include "password_hash.h"
+#include "store/database.h"
 
 namespace matgo {
 

@@ -13,8 +13,8 @@
 
 #include "calendar.h"
 #include "capture_image.h"
-#include "database.h"
 #include "rate_limit.h"
+#include "store/database.h"
 
 namespace matgo {
 

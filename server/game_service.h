@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "database.h"
 #include "game_requests.h"
 #include "http/http_front.h"
 #include "http/http_router.h"
@@ -14,6 +13,7 @@
 #include "rate_limit.h"
 #include "refusal_log.h"
 #include "service_settings.h"
+#include "store/database.h"
 
 namespace matgo {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "database.h"
 #include "payload.h"
+#include "store/database.h"
 
 namespace matgo {
 

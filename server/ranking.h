@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "database.h"
+#include "store/database.h"
 
 namespace matgo {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "calendar.h"
-#include "database.h"
 #include "expiring_cache.h"
 #include "ranking.h"
+#include "store/database.h"
 
 namespace matgo {
 

@@ -8,7 +8,7 @@
 
 #include "calendar.h"
 #include "session_token.h"
-#include "sql_array.h"
+#include "store/sql_array.h"
 
 namespace matgo {
 

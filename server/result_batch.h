@@ -9,9 +9,9 @@
 
 #include <vector>
 
-#include "database.h"
 #include "result_report.h"
-#include "sql_list.h"
+#include "store/database.h"
+#include "store/sql_list.h"
 
 namespace matgo {
 

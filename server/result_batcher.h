@@ -23,8 +23,8 @@
 #include <variant>
 #include <vector>
 
-#include "database.h"
 #include "result_report.h"
+#include "store/database.h"
 
 namespace matgo {
 

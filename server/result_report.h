@@ -9,9 +9,9 @@
 #include <variant>
 
 #include "accounts.h"
-#include "database.h"
 #include "payload.h"
 #include "results.h"
+#include "store/database.h"
 
 namespace matgo {
 

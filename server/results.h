@@ -10,8 +10,8 @@
 #include <variant>
 
 #include "accounts.h"
-#include "database.h"
 #include "payload.h"
+#include "store/database.h"
 
 namespace matgo {
 

@@ -10,7 +10,7 @@
 #include "ranking.h"
 #include "ranking_board.h"
 #include "ranking_fixture.h"
-#include "schema.h"
+#include "store/schema.h"
 #include "support/account_probe.h"
 #include "support/service_test.h"
 

@@ -1,4 +1,4 @@
-#include "sql_list.h"
+#include "store/sql_list.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "sql_array.h"
+#include "store/sql_array.h"
 
 #include <stdexcept>
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "database.h"
+#include "store/database.h"
 
 namespace matgo {
 

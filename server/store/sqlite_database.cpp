@@ -1,4 +1,4 @@
-#include "sqlite_database.h"
+#include "store/sqlite_database.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "connection_pool.h"
+#include "store/connection_pool.h"
 
 namespace matgo {
 

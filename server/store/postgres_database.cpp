@@ -1,10 +1,10 @@
-#include "postgres_database.h"
+#include "store/postgres_database.h"
 
 #include <pqxx/pqxx>
 
 #include <map>
 
-#include "connection_pool.h"
+#include "store/connection_pool.h"
 
 namespace matgo {
 

@@ -1,7 +1,7 @@
-#include "database.h"
-#include "postgres_database.h"
-#include "schema.h"
-#include "sqlite_database.h"
+#include "store/database.h"
+#include "store/postgres_database.h"
+#include "store/schema.h"
+#include "store/sqlite_database.h"
 
 namespace matgo {
 

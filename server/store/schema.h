@@ -2,7 +2,7 @@
 // start applies the steps the store has not seen yet, in order, in one transaction.
 #pragma once
 
-#include "database.h"
+#include "store/database.h"
 
 namespace matgo {
 
