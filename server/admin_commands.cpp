@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "accounts.h"
-#include "calendar.h"
+#include "base/calendar.h"
 #include "online/utf8_text.h"
 
 namespace matgo {

@@ -5,9 +5,9 @@
 #include "account_rules.h"
 #include "accounts.h"
 #include "admin_commands.h"
-#include "calendar.h"
+#include "base/calendar.h"
+#include "base/money_text.h"
 #include "index_score.h"
-#include "money_text.h"
 
 namespace matgo {
 

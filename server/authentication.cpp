@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "log_text.h"
-#include "rate_limit.h"
+#include "base/log_text.h"
+#include "base/rate_limit.h"
 
 namespace matgo {
 

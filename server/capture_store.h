@@ -11,9 +11,9 @@
 #include <string_view>
 #include <variant>
 
-#include "calendar.h"
+#include "base/calendar.h"
+#include "base/rate_limit.h"
 #include "capture_image.h"
-#include "rate_limit.h"
 #include "store/database.h"
 
 namespace matgo {

@@ -1,4 +1,4 @@
-#include "calendar.h"
+#include "base/calendar.h"
 #include "html.h"
 #include "pages.h"
 

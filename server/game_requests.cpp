@@ -5,10 +5,10 @@
 
 #include "accounts.h"
 #include "authentication.h"
-#include "calendar.h"
+#include "base/calendar.h"
+#include "base/log_text.h"
 #include "index_score.h"
 #include "item_use.h"
-#include "log_text.h"
 #include "online/wire_codec.h"
 #include "payload.h"
 #include "result_batch.h"

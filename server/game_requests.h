@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/rate_limit.h"
+#include "base/refusal_log.h"
 #include "password_hash.h"
 #include "payload.h"
-#include "rate_limit.h"
-#include "refusal_log.h"
 #include "result_batcher.h"
 #include "service_settings.h"
 #include "store/database.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/log_text.h"
 #include "html.h"
-#include "log_text.h"
 #include "session_token.h"
 
 namespace matgo {

@@ -1,8 +1,8 @@
 #include "account_rules.h"
-#include "calendar.h"
+#include "base/calendar.h"
+#include "base/log_text.h"
+#include "base/money_text.h"
 #include "html.h"
-#include "log_text.h"
-#include "money_text.h"
 #include "pages.h"
 #include "scoring/bcals/bcals.h"
 

@@ -9,11 +9,11 @@
 
 #include "accounts.h"
 #include "authentication.h"
+#include "base/refusal_log.h"
 #include "capture_store.h"
 #include "http/http_router.h"
 #include "password_hash.h"
 #include "ranking_board.h"
-#include "refusal_log.h"
 #include "service_settings.h"
 #include "store/database.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "calendar.h"
+#include "base/calendar.h"
+#include "base/money_text.h"
 #include "html.h"
 #include "http/http_form.h"
-#include "money_text.h"
 #include "pages.h"
 #include "ranking.h"
 #include "scoring/bcals/bcals.h"

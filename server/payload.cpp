@@ -4,7 +4,7 @@
 #include <cctype>
 #include <vector>
 
-#include "money_text.h"
+#include "base/money_text.h"
 #include "online/wire_codec.h"
 
 namespace matgo {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "money_text.h"
+#include "base/money_text.h"
 #include "online/wire_codec.h"
 #include "payload.h"
 

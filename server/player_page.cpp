@@ -1,5 +1,5 @@
 #include "authentication.h"
-#include "calendar.h"
+#include "base/calendar.h"
 #include "html.h"
 #include "http/http_form.h"
 #include "index_score.h"

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "calendar.h"
+#include "base/calendar.h"
 #include "expiring_cache.h"
 #include "ranking.h"
 #include "store/database.h"

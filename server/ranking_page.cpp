@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "calendar.h"
+#include "base/calendar.h"
 #include "html.h"
 #include "http/http_form.h"
 #include "online/utf8_text.h"

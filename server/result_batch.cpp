@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "calendar.h"
+#include "base/calendar.h"
 #include "session_token.h"
 #include "store/sql_array.h"
 

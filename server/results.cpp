@@ -1,7 +1,7 @@
 #include "results.h"
 
-#include "calendar.h"
-#include "money_text.h"
+#include "base/calendar.h"
+#include "base/money_text.h"
 #include "ranking.h"
 #include "scoring/bcals/bcals.h"
 

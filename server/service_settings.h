@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar.h"
+#include "base/calendar.h"
 
 namespace matgo {
 

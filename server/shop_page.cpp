@@ -1,8 +1,8 @@
 #include <charconv>
 
+#include "base/money_text.h"
 #include "html.h"
 #include "item_catalog.h"
-#include "money_text.h"
 #include "pages.h"
 #include "scoring/bcals/bcals.h"
 

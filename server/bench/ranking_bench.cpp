@@ -19,9 +19,9 @@
 #include <sstream>
 #include <thread>
 
-#include "calendar.h"
+#include "base/calendar.h"
+#include "base/money_text.h"
 #include "game_service.h"
-#include "money_text.h"
 #include "ranking.h"
 #include "ranking_fixture.h"
 #include "scratch_folder.h"

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/log_text.h"
 #include "capture_store.h"
-#include "log_text.h"
 #include "name_key.h"
 #include "ranking.h"
 

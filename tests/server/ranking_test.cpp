@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "calendar.h"
-#include "money_text.h"
+#include "base/calendar.h"
+#include "base/money_text.h"
 #include "ranking.h"
 #include "ranking_board.h"
 #include "ranking_fixture.h"

@@ -8,7 +8,7 @@
 #include <regex>
 #include <set>
 
-#include "calendar.h"
+#include "base/calendar.h"
 #include "html.h"
 #include "pages.h"
 #include "ranking.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "accounts.h"
-#include "calendar.h"
+#include "base/calendar.h"
 
 namespace matgo::test {
 

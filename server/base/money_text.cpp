@@ -1,4 +1,4 @@
-#include "money_text.h"
+#include "base/money_text.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "refusal_log.h"
+#include "base/refusal_log.h"
 
 namespace matgo {
 

@@ -1,4 +1,4 @@
-#include "log_text.h"
+#include "base/log_text.h"
 
 #include <cstdio>
 

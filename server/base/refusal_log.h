@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "rate_limit.h"
+#include "base/rate_limit.h"
 #include "service_settings.h"
 
 namespace matgo {
