@@ -6,7 +6,7 @@
 #include <limits>
 #include <ostream>
 
-#include "accounts.h"
+#include "accounts/accounts.h"
 #include "base/calendar.h"
 #include "online/utf8_text.h"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "accounts/password_hash.h"
 #include "command_line.h"
-#include "password_hash.h"
 #include "store/database.h"
 
 namespace matgo {

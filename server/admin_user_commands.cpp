@@ -2,12 +2,12 @@
 #include <istream>
 #include <ostream>
 
-#include "account_rules.h"
-#include "accounts.h"
+#include "accounts/account_rules.h"
+#include "accounts/accounts.h"
+#include "accounts/index_score.h"
 #include "admin_commands.h"
 #include "base/calendar.h"
 #include "base/money_text.h"
-#include "index_score.h"
 
 namespace matgo {
 

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <exception>
 
-#include "accounts.h"
-#include "authentication.h"
+#include "accounts/accounts.h"
+#include "accounts/authentication.h"
+#include "accounts/index_score.h"
+#include "accounts/session_token.h"
+#include "accounts/sessions.h"
 #include "base/calendar.h"
 #include "base/log_text.h"
-#include "index_score.h"
 #include "item_use.h"
 #include "online/wire_codec.h"
 #include "payload.h"
 #include "result_batch.h"
 #include "result_report.h"
 #include "results.h"
-#include "session_token.h"
-#include "sessions.h"
 
 namespace matgo {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
+#include "accounts/password_hash.h"
 #include "base/rate_limit.h"
 #include "base/refusal_log.h"
-#include "password_hash.h"
 #include "payload.h"
 #include "result_batcher.h"
 #include "service_settings.h"

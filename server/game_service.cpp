@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "accounts/session_token.h"
 #include "base/log_text.h"
 #include "html.h"
-#include "session_token.h"
 
 namespace matgo {
 

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "accounts/password_hash.h"
 #include "base/rate_limit.h"
 #include "base/refusal_log.h"
 #include "game_requests.h"
 #include "http/http_front.h"
 #include "http/http_router.h"
 #include "pages.h"
-#include "password_hash.h"
 #include "service_settings.h"
 #include "store/database.h"
 

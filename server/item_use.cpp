@@ -1,6 +1,6 @@
 #include "item_use.h"
 
-#include "accounts.h"
+#include "accounts/accounts.h"
 #include "item_catalog.h"
 
 namespace matgo {

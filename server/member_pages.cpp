@@ -1,4 +1,4 @@
-#include "account_rules.h"
+#include "accounts/account_rules.h"
 #include "base/calendar.h"
 #include "base/log_text.h"
 #include "base/money_text.h"

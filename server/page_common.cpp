@@ -1,6 +1,6 @@
 #include <charconv>
 
-#include "authentication.h"
+#include "accounts/authentication.h"
 #include "html.h"
 #include "http/client_address.h"
 #include "http/http_form.h"

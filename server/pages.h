@@ -7,12 +7,12 @@
 #include <functional>
 #include <string>
 
-#include "accounts.h"
-#include "authentication.h"
+#include "accounts/accounts.h"
+#include "accounts/authentication.h"
+#include "accounts/password_hash.h"
 #include "base/refusal_log.h"
 #include "capture_store.h"
 #include "http/http_router.h"
-#include "password_hash.h"
 #include "ranking_board.h"
 #include "service_settings.h"
 #include "store/database.h"

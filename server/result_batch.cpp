@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "accounts/session_token.h"
 #include "base/calendar.h"
-#include "session_token.h"
 #include "store/sql_array.h"
 
 namespace matgo {

@@ -1,7 +1,7 @@
 #include "result_report.h"
 
-#include "session_token.h"
-#include "sessions.h"
+#include "accounts/session_token.h"
+#include "accounts/sessions.h"
 
 namespace matgo {
 

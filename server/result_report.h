@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "accounts.h"
+#include "accounts/accounts.h"
 #include "payload.h"
 #include "results.h"
 #include "store/database.h"

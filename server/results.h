@@ -9,7 +9,7 @@
 #include <string>
 #include <variant>
 
-#include "accounts.h"
+#include "accounts/accounts.h"
 #include "payload.h"
 #include "store/database.h"
 

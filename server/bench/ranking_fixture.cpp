@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "name_key.h"
+#include "accounts/name_key.h"
 #include "ranking.h"
 
 namespace matgo::bench {

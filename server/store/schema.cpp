@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "accounts/name_key.h"
 #include "base/log_text.h"
 #include "capture_store.h"
-#include "name_key.h"
 #include "ranking.h"
 
 namespace matgo {

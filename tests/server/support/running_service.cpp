@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "accounts.h"
+#include "accounts/accounts.h"
 #include "base/calendar.h"
 
 namespace matgo::test {

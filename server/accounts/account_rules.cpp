@@ -1,9 +1,9 @@
-#include "account_rules.h"
+#include "accounts/account_rules.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "name_key.h"
+#include "accounts/name_key.h"
 #include "online/utf8_text.h"
 #include "online/wire_codec.h"
 

@@ -1,6 +1,6 @@
-#include "accounts.h"
+#include "accounts/accounts.h"
 
-#include "name_key.h"
+#include "accounts/name_key.h"
 
 namespace matgo {
 

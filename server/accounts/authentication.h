@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "password_hash.h"
+#include "accounts/password_hash.h"
 #include "store/database.h"
 
 namespace matgo {

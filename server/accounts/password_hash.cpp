@@ -1,4 +1,4 @@
-#include "password_hash.h"
+#include "accounts/password_hash.h"
 
 #include <sodium.h>
 

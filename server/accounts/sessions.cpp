@@ -1,6 +1,6 @@
-#include "sessions.h"
+#include "accounts/sessions.h"
 
-#include "session_token.h"
+#include "accounts/session_token.h"
 
 namespace matgo {
 

@@ -1,4 +1,4 @@
-#include "authentication.h"
+#include "accounts/authentication.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "name_key.h"
+#include "accounts/name_key.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>

@@ -1,4 +1,4 @@
-#include "index_score.h"
+#include "accounts/index_score.h"
 
 namespace matgo {
 

@@ -1,4 +1,4 @@
-#include "session_token.h"
+#include "accounts/session_token.h"
 
 #include <sodium.h>
 
