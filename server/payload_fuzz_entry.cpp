@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "base/money_text.h"
+#include "game/payload.h"
 #include "online/wire_codec.h"
-#include "payload.h"
 
 namespace matgo {
 

@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "accounts/accounts.h"
-#include "payload.h"
+#include "game/payload.h"
 #include "results.h"
 #include "store/database.h"
 

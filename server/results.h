@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "accounts/accounts.h"
-#include "payload.h"
+#include "game/payload.h"
 #include "store/database.h"
 
 namespace matgo {

@@ -1,8 +1,8 @@
 #include <charconv>
 
 #include "base/money_text.h"
+#include "game/item_catalog.h"
 #include "html.h"
-#include "item_catalog.h"
 #include "pages.h"
 #include "scoring/bcals/bcals.h"
 

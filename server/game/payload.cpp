@@ -1,4 +1,4 @@
-#include "payload.h"
+#include "game/payload.h"
 
 #include <algorithm>
 #include <cctype>

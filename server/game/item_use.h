@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "payload.h"
+#include "game/payload.h"
 #include "store/database.h"
 
 namespace matgo {

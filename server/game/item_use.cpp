@@ -1,7 +1,7 @@
-#include "item_use.h"
+#include "game/item_use.h"
 
 #include "accounts/accounts.h"
-#include "item_catalog.h"
+#include "game/item_catalog.h"
 
 namespace matgo {
 

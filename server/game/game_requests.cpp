@@ -1,4 +1,4 @@
-#include "game_requests.h"
+#include "game/game_requests.h"
 
 #include <algorithm>
 #include <exception>
@@ -10,9 +10,9 @@
 #include "accounts/sessions.h"
 #include "base/calendar.h"
 #include "base/log_text.h"
-#include "item_use.h"
+#include "game/item_use.h"
+#include "game/payload.h"
 #include "online/wire_codec.h"
-#include "payload.h"
 #include "result_batch.h"
 #include "result_report.h"
 #include "results.h"

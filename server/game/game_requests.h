@@ -16,7 +16,7 @@
 #include "accounts/password_hash.h"
 #include "base/rate_limit.h"
 #include "base/refusal_log.h"
-#include "payload.h"
+#include "game/payload.h"
 #include "result_batcher.h"
 #include "service_settings.h"
 #include "store/database.h"
