@@ -5,7 +5,7 @@
 #include "html.h"
 #include "http/http_form.h"
 #include "pages.h"
-#include "ranking.h"
+#include "reports/ranking.h"
 #include "scoring/bcals/bcals.h"
 
 namespace matgo {

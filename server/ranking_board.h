@@ -11,7 +11,7 @@
 
 #include "base/calendar.h"
 #include "expiring_cache.h"
-#include "ranking.h"
+#include "reports/ranking.h"
 #include "store/database.h"
 
 namespace matgo {

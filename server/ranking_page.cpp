@@ -6,7 +6,7 @@
 #include "http/http_form.h"
 #include "online/utf8_text.h"
 #include "pages.h"
-#include "ranking.h"
+#include "reports/ranking.h"
 #include "scoring/bcals/bcals.h"
 
 namespace matgo {

@@ -22,8 +22,8 @@
 #include "base/calendar.h"
 #include "base/money_text.h"
 #include "game_service.h"
-#include "ranking.h"
 #include "ranking_fixture.h"
+#include "reports/ranking.h"
 #include "scratch_folder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "accounts/name_key.h"
-#include "ranking.h"
+#include "reports/ranking.h"
 
 namespace matgo::bench {
 

@@ -13,9 +13,9 @@
 #include "game/item_use.h"
 #include "game/payload.h"
 #include "online/wire_codec.h"
-#include "result_batch.h"
-#include "result_report.h"
-#include "results.h"
+#include "reports/batch_booking.h"
+#include "reports/result_rules.h"
+#include "reports/single_booking.h"
 
 namespace matgo {
 

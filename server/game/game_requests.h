@@ -17,7 +17,7 @@
 #include "base/rate_limit.h"
 #include "base/refusal_log.h"
 #include "game/payload.h"
-#include "result_batcher.h"
+#include "reports/group_commit.h"
 #include "service_settings.h"
 #include "store/database.h"
 

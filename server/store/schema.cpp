@@ -10,7 +10,7 @@
 #include "accounts/name_key.h"
 #include "base/log_text.h"
 #include "capture_store.h"
-#include "ranking.h"
+#include "reports/ranking.h"
 
 namespace matgo {
 

@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "accounts/session_token.h"
-#include "result_batch.h"
-#include "result_report.h"
+#include "reports/batch_booking.h"
+#include "reports/single_booking.h"
 #include "support/service_test.h"
 
 namespace matgo::test {

@@ -11,7 +11,7 @@
 #include "base/calendar.h"
 #include "html.h"
 #include "pages.h"
-#include "ranking.h"
+#include "reports/ranking.h"
 #include "support/account_probe.h"
 #include "support/service_test.h"
 

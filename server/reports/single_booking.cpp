@@ -1,4 +1,4 @@
-#include "result_report.h"
+#include "reports/single_booking.h"
 
 #include "accounts/session_token.h"
 #include "accounts/sessions.h"

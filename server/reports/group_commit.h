@@ -23,7 +23,7 @@
 #include <variant>
 #include <vector>
 
-#include "result_report.h"
+#include "reports/single_booking.h"
 #include "store/database.h"
 
 namespace matgo {

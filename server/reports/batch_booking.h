@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "result_report.h"
+#include "reports/single_booking.h"
 #include "store/database.h"
 #include "store/sql_list.h"
 

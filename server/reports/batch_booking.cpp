@@ -1,4 +1,4 @@
-#include "result_batch.h"
+#include "reports/batch_booking.h"
 
 #include <map>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "results.h"
+#include "reports/result_rules.h"
 
 #include "base/calendar.h"
 #include "base/money_text.h"
-#include "ranking.h"
+#include "reports/ranking.h"
 #include "scoring/bcals/bcals.h"
 
 namespace matgo {

@@ -1,4 +1,4 @@
-#include "ranking.h"
+#include "reports/ranking.h"
 
 #include <algorithm>
 #include <limits>

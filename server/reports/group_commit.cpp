@@ -1,4 +1,4 @@
-#include "result_batcher.h"
+#include "reports/group_commit.h"
 
 #include <algorithm>
 #include <stdexcept>

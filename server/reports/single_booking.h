@@ -10,7 +10,7 @@
 
 #include "accounts/accounts.h"
 #include "game/payload.h"
-#include "results.h"
+#include "reports/result_rules.h"
 #include "store/database.h"
 
 namespace matgo {
