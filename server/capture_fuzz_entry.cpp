@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "capture_image.h"
+#include "site/capture_image.h"
 
 namespace matgo {
 

@@ -4,7 +4,7 @@
 
 #include "accounts/session_token.h"
 #include "base/log_text.h"
-#include "html.h"
+#include "site/html.h"
 
 namespace matgo {
 

@@ -11,8 +11,8 @@
 #include "game/game_requests.h"
 #include "http/http_front.h"
 #include "http/http_router.h"
-#include "pages.h"
 #include "service_settings.h"
+#include "site/pages.h"
 #include "store/database.h"
 
 namespace matgo {

@@ -9,8 +9,8 @@
 
 #include "accounts/name_key.h"
 #include "base/log_text.h"
-#include "capture_store.h"
 #include "reports/ranking.h"
+#include "site/capture_store.h"
 
 namespace matgo {
 

@@ -7,9 +7,9 @@
 
 #include "base/calendar.h"
 #include "base/money_text.h"
-#include "ranking_board.h"
 #include "ranking_fixture.h"
 #include "reports/ranking.h"
+#include "site/ranking_board.h"
 #include "store/schema.h"
 #include "support/account_probe.h"
 #include "support/service_test.h"

@@ -9,9 +9,9 @@
 #include <set>
 
 #include "base/calendar.h"
-#include "html.h"
-#include "pages.h"
 #include "reports/ranking.h"
+#include "site/html.h"
+#include "site/pages.h"
 #include "support/account_probe.h"
 #include "support/service_test.h"
 

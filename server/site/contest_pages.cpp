@@ -1,6 +1,6 @@
 #include "base/calendar.h"
-#include "html.h"
-#include "pages.h"
+#include "site/html.h"
+#include "site/pages.h"
 
 namespace matgo {
 

@@ -1,7 +1,7 @@
 #include <charconv>
 
-#include "html.h"
-#include "pages.h"
+#include "site/html.h"
+#include "site/pages.h"
 
 namespace matgo {
 

@@ -1,11 +1,11 @@
 #include <charconv>
 
 #include "accounts/authentication.h"
-#include "html.h"
 #include "http/client_address.h"
 #include "http/http_form.h"
 #include "online/utf8_text.h"
-#include "pages.h"
+#include "site/html.h"
+#include "site/pages.h"
 
 namespace matgo {
 

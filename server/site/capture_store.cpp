@@ -1,4 +1,4 @@
-#include "capture_store.h"
+#include "site/capture_store.h"
 
 #include <sodium.h>
 

@@ -11,10 +11,10 @@
 #include "accounts/authentication.h"
 #include "accounts/password_hash.h"
 #include "base/refusal_log.h"
-#include "capture_store.h"
 #include "http/http_router.h"
-#include "ranking_board.h"
 #include "service_settings.h"
+#include "site/capture_store.h"
+#include "site/ranking_board.h"
 #include "store/database.h"
 
 namespace matgo {

@@ -1,6 +1,6 @@
-#include "html.h"
-#include "pages.h"
-#include "site_fonts.h"
+#include "site/html.h"
+#include "site/pages.h"
+#include "site/site_fonts.h"
 
 namespace matgo {
 

@@ -2,12 +2,12 @@
 #include <charconv>
 
 #include "base/calendar.h"
-#include "html.h"
 #include "http/http_form.h"
 #include "online/utf8_text.h"
-#include "pages.h"
 #include "reports/ranking.h"
 #include "scoring/bcals/bcals.h"
+#include "site/html.h"
+#include "site/pages.h"
 
 namespace matgo {
 

@@ -2,11 +2,11 @@
 #include "accounts/index_score.h"
 #include "base/calendar.h"
 #include "game/item_catalog.h"
-#include "html.h"
 #include "http/http_form.h"
-#include "pages.h"
 #include "reports/ranking.h"
 #include "scoring/bcals/bcals.h"
+#include "site/html.h"
+#include "site/pages.h"
 
 namespace matgo {
 

@@ -1,4 +1,4 @@
-#include "html.h"
+#include "site/html.h"
 
 #include <algorithm>
 

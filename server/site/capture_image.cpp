@@ -1,4 +1,4 @@
-#include "capture_image.h"
+#include "site/capture_image.h"
 
 #include <memory>
 #include <stdexcept>

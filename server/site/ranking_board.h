@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "base/calendar.h"
-#include "expiring_cache.h"
 #include "reports/ranking.h"
+#include "site/expiring_cache.h"
 #include "store/database.h"
 
 namespace matgo {

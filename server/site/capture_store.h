@@ -13,7 +13,7 @@
 
 #include "base/calendar.h"
 #include "base/rate_limit.h"
-#include "capture_image.h"
+#include "site/capture_image.h"
 #include "store/database.h"
 
 namespace matgo {

@@ -2,9 +2,9 @@
 
 #include "base/money_text.h"
 #include "game/item_catalog.h"
-#include "html.h"
-#include "pages.h"
 #include "scoring/bcals/bcals.h"
+#include "site/html.h"
+#include "site/pages.h"
 
 namespace matgo {
 

@@ -2,9 +2,9 @@
 #include "base/calendar.h"
 #include "base/log_text.h"
 #include "base/money_text.h"
-#include "html.h"
-#include "pages.h"
 #include "scoring/bcals/bcals.h"
+#include "site/html.h"
+#include "site/pages.h"
 
 namespace matgo {
 

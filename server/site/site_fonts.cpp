@@ -1,4 +1,4 @@
-#include "site_fonts.h"
+#include "site/site_fonts.h"
 
 // The assembler copies the files in at build time (MATGO_FONT_DIR is set by the build); each
 // blob is bracketed by a begin and an end symbol.

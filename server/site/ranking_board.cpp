@@ -1,4 +1,4 @@
-#include "ranking_board.h"
+#include "site/ranking_board.h"
 
 #include <algorithm>
 

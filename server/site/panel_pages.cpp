@@ -5,11 +5,11 @@
 
 #include "base/calendar.h"
 #include "base/money_text.h"
-#include "html.h"
 #include "http/http_form.h"
-#include "pages.h"
 #include "reports/ranking.h"
 #include "scoring/bcals/bcals.h"
+#include "site/html.h"
+#include "site/pages.h"
 
 namespace matgo {
 
