@@ -7,7 +7,7 @@
 #include <iosfwd>
 
 #include "accounts/password_hash.h"
-#include "command_line.h"
+#include "admin/command_line.h"
 #include "store/database.h"
 
 namespace matgo {

@@ -5,7 +5,7 @@
 #include "accounts/account_rules.h"
 #include "accounts/accounts.h"
 #include "accounts/index_score.h"
-#include "admin_commands.h"
+#include "admin/admin_commands.h"
 #include "base/calendar.h"
 #include "base/money_text.h"
 

@@ -1,4 +1,4 @@
-#include "admin_commands.h"
+#include "admin/admin_commands.h"
 
 #include <charconv>
 #include <istream>
