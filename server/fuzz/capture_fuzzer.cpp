@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "capture_fuzz_entry.h"
+#include "fuzz/capture_fuzz_entry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string broken = matgo::Capture_FuzzOne(data, size);

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "form_fuzz_entry.h"
+#include "fuzz/form_fuzz_entry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string broken = matgo::HttpForm_FuzzOne(data, size);

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "payload_fuzz_entry.h"
+#include "fuzz/payload_fuzz_entry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string broken = matgo::Payload_FuzzOne(data, size);

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "capture_fuzz_entry.h"
+#include "fuzz/capture_fuzz_entry.h"
 
 namespace matgo::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "form_fuzz_entry.h"
+#include "fuzz/form_fuzz_entry.h"
 #include "http/http_form.h"
 
 namespace matgo::test {

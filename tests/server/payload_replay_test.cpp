@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "payload_fuzz_entry.h"
+#include "fuzz/payload_fuzz_entry.h"
 
 namespace matgo::test {
 namespace {

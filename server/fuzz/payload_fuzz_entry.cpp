@@ -1,4 +1,4 @@
-#include "payload_fuzz_entry.h"
+#include "fuzz/payload_fuzz_entry.h"
 
 #include <string_view>
 

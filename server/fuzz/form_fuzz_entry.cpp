@@ -1,4 +1,4 @@
-#include "form_fuzz_entry.h"
+#include "fuzz/form_fuzz_entry.h"
 
 #include <algorithm>
 #include <string_view>

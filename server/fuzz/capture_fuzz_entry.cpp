@@ -1,4 +1,4 @@
-#include "capture_fuzz_entry.h"
+#include "fuzz/capture_fuzz_entry.h"
 
 #include <turbojpeg.h>
 
