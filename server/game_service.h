@@ -1,5 +1,5 @@
 // The game service: the five game requests at the paths the game posts to, and the web pages of
-// its address table, served over HTTP (see http_front.h for how connections are served).
+// its address table, served over HTTP (see http/http_front.h for how connections are served).
 #pragma once
 
 #include <memory>

@@ -59,9 +59,9 @@ std::vector<AccountRow> Accounts_LockByIds(SqlTransaction& tx, SqlDialect dialec
                                            const std::vector<std::int64_t>& ids,
                                            const StatementLimits& limits);
 
-// True when the name or one of the same key (see name_key.h) belongs to an account.
+// True when the name or one of the same key (see accounts/name_key.h) belongs to an account.
 bool Accounts_NameTaken(SqlTransaction& tx, const std::string& name);
-// False when the name is taken, or one of the same key (see name_key.h).
+// False when the name is taken, or one of the same key (see accounts/name_key.h).
 bool Accounts_Create(SqlTransaction& tx, const NewAccount& account, std::int64_t now);
 
 void Accounts_SetBalance(SqlTransaction& tx, std::int64_t id, const std::string& balance);

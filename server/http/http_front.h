@@ -30,7 +30,7 @@ struct HttpFrontLimits {
     // The paths that take a file (multipart/form-data); nothing else needs a large body, so a
     // client cannot make every connection hold megabytes.
     std::vector<std::string> uploadPaths;
-    // Reverse proxies whose X-Forwarded-For names the client (client_address.h).
+    // Reverse proxies whose X-Forwarded-For names the client (http/client_address.h).
     std::vector<std::string> trustedProxies;
 };
 

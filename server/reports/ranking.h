@@ -28,7 +28,7 @@ struct RankEntry {
 };
 
 // The rank key of a user's month: ascending keys are the ranking order. moneyWon is a
-// canonical amount (money_text.h).
+// canonical amount (base/money_text.h).
 std::string Ranking_Key(std::string_view moneyWon, std::int64_t wins, std::string_view name);
 
 // `count` entries of the month's ranking from the one at `offset` (0 is the first).

@@ -2,7 +2,8 @@
 // statistics and the result log change together, or not at all.
 //
 // The rules (what is refused, how the figures change) are one pure decision, Results_Decide,
-// shared by the booking of a single report and the booking of a whole batch (result_batch.h).
+// shared by the booking of a single report and the booking of a whole batch
+// (reports/batch_booking.h).
 #pragma once
 
 #include <cstdint>

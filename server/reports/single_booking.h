@@ -1,6 +1,6 @@
 // A result report as the service books it: the game's payload with the session that sent it,
 // and what became of it. Reports are booked one by one (here) or a batch at once
-// (result_batch.h); both come to the same outcomes and the same stored figures.
+// (reports/batch_booking.h); both come to the same outcomes and the same stored figures.
 #pragma once
 
 #include <cstdint>

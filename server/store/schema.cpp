@@ -83,8 +83,8 @@ constexpr std::string_view kVersion2[] = {
     "ALTER TABLE sessions ADD COLUMN last_result_at BIGINT NOT NULL DEFAULT 0",
 };
 
-// Names are unique by their key (name_key.h). Existing accounts get theirs; names that share a
-// key are reported for the operator to settle, as no rule can tell which player keeps his.
+// Names are unique by their key (accounts/name_key.h). Existing accounts get theirs; names that
+// share a key are reported for the operator to settle, as no rule can tell which player keeps his.
 constexpr std::string_view kVersion3[] = {
     "ALTER TABLE accounts ADD COLUMN name_key TEXT",
 };
@@ -135,8 +135,8 @@ constexpr std::string_view kVersion5[] = {
     "CREATE INDEX captures_by_account ON captures (account_id, id)",
 };
 
-// The rank key places each user's month in the ranking (ranking.h); the index hands the ranking
-// out in order, and covers the lookups by month that the index on month alone served.
+// The rank key places each user's month in the ranking (reports/ranking.h); the index hands the
+// ranking out in order, and covers the lookups by month that the index on month alone served.
 constexpr std::string_view kVersion6[] = {
     "ALTER TABLE monthly_stats ADD COLUMN rank_key TEXT {bytewise} NOT NULL DEFAULT ''",
 };
