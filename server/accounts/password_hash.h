@@ -1,5 +1,5 @@
-// Password hashes (libsodium argon2id, interactive cost: about 80 ms and 64 MiB each). Only these
-// hashes are stored. At most one hash per processor is computed at a time, so a burst of logins
+// Password hashes (libsodium argon2id at its interactive cost: 64 MiB each, and slow on purpose;
+// its time is in docs/SERVICE.md). Only these hashes are stored. At most one hash per processor is computed at a time, so a burst of logins
 // queues instead of exhausting memory.
 #pragma once
 

@@ -10,8 +10,8 @@
 // reports keep their order.
 //
 // One committer serves either store. PostgreSQL could book a second batch while the first waits
-// for its commit, but every batch pays its round trips whatever its size: on two processors at
-// 64 clients, two committers, with batches half as large, booked no more reports a second.
+// for its commit, but every batch pays its round trips whatever its size, and two committers make
+// batches half as large: they book no more reports a second (docs/SERVICE.md, "Benchmark").
 #pragma once
 
 #include <condition_variable>
