@@ -19,7 +19,7 @@
 #include <memory>
 #include <optional>
 
-#include "http/http_front.h"
+#include "http/http_limits.h"
 #include "http/http_message.h"
 #include "http/http_router.h"
 

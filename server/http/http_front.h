@@ -8,31 +8,14 @@
 // sending its request makes room; when none is, no more are accepted until one closes.
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "http/http_limits.h"
 #include "http/http_router.h"
 
 namespace matgo {
-
-struct HttpFrontLimits {
-    std::size_t headerBytes = 16 * 1024;       // the request line and every header line together
-    std::size_t bodyBytes = 3 * 1024 * 1024;   // a file sent to one of the upload paths
-    std::size_t formBodyBytes = 8 * 1024;      // every other body (chunked too)
-    std::chrono::milliseconds idle{5000};      // from connecting to the first byte
-    std::chrono::milliseconds request{10000};  // from connecting to the last byte
-    std::chrono::milliseconds write{30000};    // writing the reply
-    std::size_t maxConnections = 1000;         // lowered to what the open-files limit allows
-    int workers = 32;
-    // The paths that take a file (multipart/form-data); nothing else needs a large body, so a
-    // client cannot make every connection hold megabytes.
-    std::vector<std::string> uploadPaths;
-    // Reverse proxies whose X-Forwarded-For names the client (http/client_address.h).
-    std::vector<std::string> trustedProxies;
-};
 
 class HttpFront {
   public:
