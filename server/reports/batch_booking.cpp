@@ -15,9 +15,7 @@ namespace matgo {
 namespace {
 
 struct SessionState {
-    std::int64_t accountId = 0;
-    std::int64_t expiresAt = 0;
-    std::int64_t lastResultAt = 0;
+    ReportSession row;
     bool booked = false;
 };
 
@@ -53,9 +51,8 @@ class BatchState {
     void readJoined(SqlTransaction& tx, const std::set<std::string>& hashes,
                     const std::set<std::string>& months, bool lockSessions,
                     const ReportRules& rules);
-    // The session's account when the session may book results for the report's name.
-    AccountState* sessionAccount(const SessionState* session, const ResultPayload& payload,
-                                 const ReportRules& rules);
+    // The account the batch read for the session; null when none.
+    AccountState* accountOf(const SessionState* session);
     void book(SessionState& session, AccountState& account, MonthState& month,
               const ResultDecided& decided, const ResultReport& report);
     // The rows each write changes, their values one row after the other.
@@ -107,15 +104,15 @@ void BatchState::readSessions(SqlTransaction& tx, const std::set<std::string>& h
                                           "last_result_at FROM sessions WHERE token_hash IN (",
                                           "?", tail},
                                          {}, values, limits_)) {
-        sessions_[Sql_Text(row, 0)] = {Sql_Int(row, 1), Sql_Int(row, 2), Sql_Int(row, 3)};
+        sessions_[Sql_Text(row, 0)].row = {Sql_Int(row, 1), Sql_Int(row, 2), Sql_Int(row, 3)};
     }
 }
 
 void BatchState::readAccounts(SqlTransaction& tx, const ReportRules& rules) {
     std::set<std::int64_t> ids;
     for (const auto& [hash, session] : sessions_) {
-        if (session.expiresAt > rules.sessionsValidAt) {
-            ids.insert(session.accountId);
+        if (session.row.expiresAt > rules.sessionsValidAt) {
+            ids.insert(session.row.accountId);
         }
     }
     for (AccountRow& row : Accounts_LockByIds(tx, dialect_, {ids.begin(), ids.end()}, limits_)) {
@@ -164,7 +161,7 @@ void BatchState::readJoined(SqlTransaction& tx, const std::set<std::string>& has
                 Sql_ArrayLiteral({months.begin(), months.end()})});
     for (const SqlRow& row : rows) {
         const std::int64_t id = Sql_Int(row, 1);
-        sessions_[Sql_Text(row, 0)] = {id, Sql_Int(row, 2), Sql_Int(row, 3)};
+        sessions_[Sql_Text(row, 0)].row = {id, Sql_Int(row, 2), Sql_Int(row, 3)};
         if (!accounts_.contains(id)) {
             accounts_[id].row = Accounts_OfRow(row, kAccount);
         }
@@ -174,17 +171,12 @@ void BatchState::readJoined(SqlTransaction& tx, const std::set<std::string>& has
     }
 }
 
-AccountState* BatchState::sessionAccount(const SessionState* session, const ResultPayload& payload,
-                                         const ReportRules& rules) {
-    if (session == nullptr || session->expiresAt <= rules.sessionsValidAt) {
+AccountState* BatchState::accountOf(const SessionState* session) {
+    if (session == nullptr) {
         return nullptr;
     }
-    const auto account = accounts_.find(session->accountId);
-    if (account == accounts_.end() || account->second.row.name != payload.name ||
-        account->second.row.blocked) {
-        return nullptr;
-    }
-    return &account->second;
+    const auto account = accounts_.find(session->row.accountId);
+    return account == accounts_.end() ? nullptr : &account->second;
 }
 
 ReportOutcome BatchState::decide(const ResultReport& report,
@@ -192,13 +184,10 @@ ReportOutcome BatchState::decide(const ResultReport& report,
                                  const ReportRules& rules) {
     const auto found = tokenHash ? sessions_.find(*tokenHash) : sessions_.end();
     SessionState* session = found == sessions_.end() ? nullptr : &found->second;
-    AccountState* account = sessionAccount(session, report.payload, rules);
-    if (account == nullptr) {
-        return SessionRefusal::NoSession;
-    }
-    if (rules.minSecondsPerHand > 0 &&
-        report.now - session->lastResultAt < rules.minSecondsPerHand) {
-        return SessionRefusal::TooSoon;
+    AccountState* account = accountOf(session);
+    if (const auto refusal = Report_SessionRefusal(
+            session ? &session->row : nullptr, account ? &account->row : nullptr, report, rules)) {
+        return *refusal;
     }
     MonthState& month = months_[{account->row.id, Calendar_Month(report.now)}];
     const auto decision = Results_Decide(account->row, month.figures, report.payload);
@@ -213,7 +202,7 @@ void BatchState::book(SessionState& session, AccountState& account, MonthState& 
                       const ResultDecided& decided, const ResultReport& report) {
     account = {decided.account, true};
     month = {decided.month, true};
-    session.lastResultAt = report.now;
+    session.row.lastResultAt = report.now;
     session.booked = true;
     const ResultPayload& r = report.payload;
     resultLog_.insert(resultLog_.end(),
@@ -259,7 +248,7 @@ std::vector<SqlValue> BatchState::sessionRows() const {
     std::vector<SqlValue> values;
     for (const auto& [hash, session] : sessions_) {
         if (session.booked) {
-            values.insert(values.end(), {hash, session.lastResultAt});
+            values.insert(values.end(), {hash, session.row.lastResultAt});
         }
     }
     return values;

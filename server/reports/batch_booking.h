@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "reports/single_booking.h"
+#include "reports/report.h"
 #include "store/database.h"
 #include "store/sql_list.h"
 

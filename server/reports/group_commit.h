@@ -23,7 +23,7 @@
 #include <variant>
 #include <vector>
 
-#include "reports/single_booking.h"
+#include "reports/report.h"
 #include "store/database.h"
 
 namespace matgo {

@@ -1,42 +1,39 @@
 #include "reports/single_booking.h"
 
 #include "accounts/session_token.h"
-#include "accounts/sessions.h"
 
 namespace matgo {
 
 namespace {
 
-bool tooSoon(SqlTransaction& tx, SqlDialect dialect, const std::string& tokenHash,
-             const ResultReport& report, const ReportRules& rules) {
-    if (rules.minSecondsPerHand <= 0) {
-        return false;
+// Locked while the pace is checked, so that two reports of one session sent together cannot
+// both pass.
+std::optional<ReportSession> readSession(SqlTransaction& tx, SqlDialect dialect,
+                                         const std::string& tokenHash, const ReportRules& rules) {
+    const std::string lock(rules.minSecondsPerHand > 0 ? Sql_ForUpdate(dialect) : "");
+    const std::vector<SqlRow> rows = tx.run(
+        "SELECT account_id, expires_at, last_result_at FROM sessions WHERE token_hash = $1" + lock,
+        {tokenHash});
+    if (rows.empty()) {
+        return std::nullopt;
     }
-    // Locked, so that two reports of one session sent together cannot both pass.
-    const std::vector<SqlRow> rows =
-        tx.run("SELECT last_result_at FROM sessions WHERE token_hash = $1" +
-                   std::string(Sql_ForUpdate(dialect)),
-               {tokenHash});
-    return !rows.empty() && report.now - Sql_Int(rows.front(), 0) < rules.minSecondsPerHand;
+    return ReportSession{Sql_Int(rows[0], 0), Sql_Int(rows[0], 1), Sql_Int(rows[0], 2)};
 }
 
 }  // namespace
 
 ReportOutcome ResultReport_Book(SqlTransaction& tx, SqlDialect dialect, const ResultReport& report,
                                 const ReportRules& rules) {
-    const std::optional<std::int64_t> id =
-        Sessions_AccountOf(tx, report.token, report.payload.name, rules.sessionsValidAt);
-    if (!id) {
+    if (!report.token) {
         return SessionRefusal::NoSession;
     }
     const std::string tokenHash = SessionToken_Hash(*report.token);
-    if (tooSoon(tx, dialect, tokenHash, report, rules)) {
-        return SessionRefusal::TooSoon;
-    }
-    // An account removed since its session was read has no session left either.
-    const std::optional<AccountRow> account = Accounts_FindById(tx, dialect, *id, true);
-    if (!account) {
-        return SessionRefusal::NoSession;
+    const std::optional<ReportSession> session = readSession(tx, dialect, tokenHash, rules);
+    const std::optional<AccountRow> account =
+        session ? Accounts_FindById(tx, dialect, session->accountId, true) : std::nullopt;
+    if (const auto refusal = Report_SessionRefusal(session ? &*session : nullptr,
+                                                   account ? &*account : nullptr, report, rules)) {
+        return *refusal;
     }
     auto booked = Results_Book(tx, *account, report.payload, report.now);
     if (auto* refused = std::get_if<ResultRefused>(&booked)) {
