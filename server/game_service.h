@@ -8,7 +8,7 @@
 #include "accounts/password_hash.h"
 #include "base/rate_limit.h"
 #include "base/refusal_log.h"
-#include "game/game_requests.h"
+#include "game_requests.h"
 #include "http/http_front.h"
 #include "http/http_router.h"
 #include "service_settings.h"

@@ -1,4 +1,4 @@
-#include "game/game_requests.h"
+#include "game_requests.h"
 
 #include <algorithm>
 #include <exception>
