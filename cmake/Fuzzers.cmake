@@ -18,19 +18,24 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 endif()
 
 set(MATGO_FUZZ_DRIVER "${CMAKE_CURRENT_LIST_DIR}/fuzz_driver.cpp")
+# The core's sources, found from src/ as the core includes them; the money arithmetic is under
+# test wherever money texts are.
+set(MATGO_FUZZ_SOURCE_ROOT "${PROJECT_SOURCE_DIR}/src")
+file(GLOB MATGO_FUZZ_BCALS_SOURCES CONFIGURE_DEPENDS
+     "${MATGO_FUZZ_SOURCE_ROOT}/scoring/bcals/*.cpp")
 
 # matgo_add_fuzzer(NAME ENTRY function HEADER header INPUTS folder MAX_LEN bytes
 #                  SOURCES source... INCLUDES folder...)
-# The fuzz target NAME of the entry `function` (declared in `header`, found in the INCLUDES) over
-# the SOURCES under test, and the test NAME_smoke: a short run from the stored inputs under
-# tests/data/fuzz/<folder>. New finds go to a corpus folder in the build tree, so the stored inputs
-# stay as they are.
+# The fuzz target NAME of the entry `function` (declared in `header`, found in src/ or the
+# INCLUDES) over the SOURCES under test, and the test NAME_smoke: a short run from the stored
+# inputs under tests/data/fuzz/<folder>. New finds go to a corpus folder in the build tree, so the
+# stored inputs stay as they are.
 function(matgo_add_fuzzer name)
     cmake_parse_arguments(PARSE_ARGV 1 fuzz "" "ENTRY;HEADER;INPUTS;MAX_LEN" "SOURCES;INCLUDES")
     add_executable(${name} "${MATGO_FUZZ_DRIVER}" ${fuzz_SOURCES})
     target_compile_definitions(${name} PRIVATE MATGO_FUZZ_HEADER="${fuzz_HEADER}"
                                                MATGO_FUZZ_ENTRY=${fuzz_ENTRY})
-    target_include_directories(${name} PRIVATE ${fuzz_INCLUDES})
+    target_include_directories(${name} PRIVATE "${MATGO_FUZZ_SOURCE_ROOT}" ${fuzz_INCLUDES})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     set(corpus "${CMAKE_CURRENT_BINARY_DIR}/${fuzz_INPUTS}_corpus")
