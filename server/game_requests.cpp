@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <exception>
 
-#include "accounts.h"
-#include "authentication.h"
-#include "calendar.h"
-#include "index_score.h"
-#include "item_use.h"
-#include "log_text.h"
+#include "accounts/accounts.h"
+#include "accounts/authentication.h"
+#include "accounts/index_score.h"
+#include "accounts/session_token.h"
+#include "accounts/sessions.h"
+#include "base/calendar.h"
+#include "base/log_text.h"
+#include "game/item_use.h"
+#include "game/payload.h"
 #include "online/wire_codec.h"
-#include "payload.h"
-#include "result_batch.h"
-#include "result_report.h"
-#include "results.h"
-#include "session_token.h"
-#include "sessions.h"
+#include "reports/batch_booking.h"
+#include "reports/result_rules.h"
+#include "reports/single_booking.h"
 
 namespace matgo {
 

@@ -13,13 +13,13 @@
 #include <string>
 #include <string_view>
 
-#include "database.h"
-#include "password_hash.h"
-#include "payload.h"
-#include "rate_limit.h"
-#include "refusal_log.h"
-#include "result_batcher.h"
+#include "accounts/password_hash.h"
+#include "base/rate_limit.h"
+#include "base/refusal_log.h"
+#include "game/payload.h"
+#include "reports/group_commit.h"
 #include "service_settings.h"
+#include "store/database.h"
 
 namespace matgo {
 

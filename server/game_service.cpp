@@ -2,21 +2,14 @@
 
 #include <algorithm>
 
-#include "html.h"
-#include "log_text.h"
-#include "session_token.h"
+#include "accounts/session_token.h"
+#include "base/log_text.h"
+#include "site/html.h"
 
 namespace matgo {
 
 namespace {
 
-// The largest request: a capture upload with its form fields.
-constexpr std::size_t kMaxRequestBody = 3 * 1024 * 1024;
-// A URL-encoded form: the game's requests (at most 4 KiB of payload) and the site's forms.
-constexpr std::size_t kMaxFormBody = 8 * 1024;
-// The request line and every header line together: far above what a browser sends, and it
-// bounds the number of header lines too.
-constexpr std::size_t kMaxRequestHead = 16 * 1024;
 // Sign-ups one address may post in a window: enough for a PC room full of new players.
 constexpr std::int64_t kSignUpsPerWindow = 20;
 constexpr std::int64_t kSignUpWindowSeconds = 600;
@@ -35,9 +28,6 @@ ServiceSettings withLog(ServiceSettings settings) {
 
 HttpFrontLimits frontLimits(const ServiceSettings& settings) {
     HttpFrontLimits limits;
-    limits.headerBytes = kMaxRequestHead;
-    limits.bodyBytes = kMaxRequestBody;
-    limits.formBodyBytes = kMaxFormBody;
     limits.idle = std::chrono::seconds(std::max(1, settings.idleSeconds));
     limits.request = std::chrono::seconds(std::max(1, settings.requestSeconds));
     limits.write = std::chrono::seconds(std::max(1, settings.writeSeconds));

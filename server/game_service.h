@@ -1,19 +1,19 @@
 // The game service: the five game requests at the paths the game posts to, and the web pages of
-// its address table, served over HTTP (see http_front.h for how connections are served).
+// its address table, served over HTTP (see http/http_front.h for how connections are served).
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "database.h"
+#include "accounts/password_hash.h"
+#include "base/rate_limit.h"
+#include "base/refusal_log.h"
 #include "game_requests.h"
-#include "http_front.h"
-#include "http_router.h"
-#include "pages.h"
-#include "password_hash.h"
-#include "rate_limit.h"
-#include "refusal_log.h"
+#include "http/http_front.h"
+#include "http/http_router.h"
 #include "service_settings.h"
+#include "site/pages.h"
+#include "store/database.h"
 
 namespace matgo {
 

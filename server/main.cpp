@@ -9,10 +9,10 @@
 #include <mutex>
 #include <thread>
 
-#include "admin_commands.h"
-#include "client_address.h"
-#include "command_line.h"
+#include "admin/admin_commands.h"
+#include "admin/command_line.h"
 #include "game_service.h"
+#include "http/client_address.h"
 #include "listen_address.h"
 
 namespace {

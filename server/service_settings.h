@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar.h"
+#include "base/calendar.h"
 
 namespace matgo {
 
@@ -30,7 +30,7 @@ struct ServiceSettings {
     // A session's result reports must lie this many seconds apart (and after its login): no real
     // hand is shorter, while a script could book thousands of wins a second. 0: no limit.
     int minSecondsPerHand = 3;
-    // Reverse proxies whose X-Forwarded-For names the client (see client_address.h).
+    // Reverse proxies whose X-Forwarded-For names the client (see http/client_address.h).
     std::vector<std::string> trustedProxies;
     ServiceClock clock = Calendar_SystemNow;
     // One line of the service's log (start, refused reports, failures); never passwords, tokens

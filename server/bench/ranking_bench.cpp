@@ -19,11 +19,11 @@
 #include <sstream>
 #include <thread>
 
-#include "calendar.h"
+#include "base/calendar.h"
+#include "base/money_text.h"
 #include "game_service.h"
-#include "money_text.h"
-#include "ranking.h"
 #include "ranking_fixture.h"
+#include "reports/ranking.h"
 #include "scratch_folder.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "name_key.h"
-#include "ranking.h"
+#include "accounts/name_key.h"
+#include "reports/ranking.h"
 
 namespace matgo::bench {
 

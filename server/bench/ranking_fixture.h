@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "database.h"
+#include "store/database.h"
 
 namespace matgo::bench {
 

@@ -25,7 +25,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "accounts.h"
+#include "accounts/accounts.h"
 #include "bench_figures.h"
 #include "game_service.h"
 #include "online/wire_codec.h"

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "admin_commands.h"
+#include "admin/admin_commands.h"
 #include "support/account_probe.h"
 #include "support/service_test.h"
 

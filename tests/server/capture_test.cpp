@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <sodium.h>
 
-#include "capture_store.h"
+#include "site/capture_store.h"
 #include "support/account_probe.h"
 #include "support/jpeg_sample.h"
 #include "support/service_test.h"

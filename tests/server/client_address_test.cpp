@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "client_address.h"
+#include "http/client_address.h"
 
 namespace matgo::test {
 namespace {

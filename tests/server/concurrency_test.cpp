@@ -45,10 +45,7 @@ Report reportOf(int client, int n) {
 TEST_P(ConcurrencyTest, ManyClientsReportingForTheSameUsersLoseNoUpdate) {
     std::vector<std::string> cookies;
     for (int u = 0; u < kUsers; ++u) {
-        service().addUser("user" + std::to_string(u), "password");
-        GameClient game(service());
-        game.login("user" + std::to_string(u), "password");
-        cookies.push_back(game.cookie());
+        cookies.push_back(SignedIn(service(), "user" + std::to_string(u)).cookie());
     }
     std::vector<std::thread> clients;
     for (int c = 0; c < kClients; ++c) {
@@ -97,12 +94,10 @@ TEST_P(ConcurrencyTest, ManyClientsReportingForTheSameUsersLoseNoUpdate) {
 }
 
 TEST_P(ConcurrencyTest, ItemsAreNeverUsedMoreOftenThanHeld) {
-    service().addUser("player", "password");
+    GameClient owner = SignedIn(service(), "player");
     service().db().transact(TxMode::Write, [&](SqlTransaction& tx) {
         tx.run("UPDATE items SET quantity = 5 WHERE item_index = 4");
     });
-    GameClient owner(service());
-    owner.login("player", "password");
     std::atomic<int> used{0};
     std::vector<std::thread> clients;
     for (int c = 0; c < 12; ++c) {

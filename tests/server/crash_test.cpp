@@ -10,8 +10,8 @@
 #include <numeric>
 #include <thread>
 
-#include "accounts.h"
-#include "password_hash.h"
+#include "accounts/accounts.h"
+#include "accounts/password_hash.h"
 #include "support/server_process.h"
 #include "support/service_test.h"
 

@@ -32,10 +32,7 @@ class GroupCommitTest : public ServiceTest {
     std::vector<std::string> signIn(int users) {
         std::vector<std::string> cookies;
         for (int u = 0; u < users; ++u) {
-            service().addUser(userName(u), "password");
-            GameClient game(service());
-            game.login(userName(u), "password");
-            cookies.push_back(game.cookie());
+            cookies.push_back(SignedIn(service(), userName(u)).cookie());
         }
         return cookies;
     }
@@ -190,11 +187,9 @@ class StopWithReportsInFlightTest : public ::testing::TestWithParam<Backend> {
     // Clients report without pause until their service goes; returns once `acknowledged` of
     // their reports have been, so that others are surely on their way.
     void reportUntilStopped(RunningService& running, int acknowledged) {
-        running.addUser("player", "password");
-        GameClient signIn(running);
-        signIn.login("player", "password");
+        const std::string cookie = SignedIn(running, "player").cookie();
         for (int c = 0; c < kClients; ++c) {
-            clients_.emplace_back([this, &running, cookie = signIn.cookie()] {
+            clients_.emplace_back([this, &running, cookie] {
                 GameClient game(running);
                 game.setCookie(cookie);
                 bool booked = true;

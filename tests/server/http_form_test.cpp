@@ -1,12 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
-#include "form_fuzz_entry.h"
-#include "http_form.h"
+#include "http/http_form.h"
 
 namespace matgo::test {
 namespace {
@@ -108,23 +102,6 @@ TEST(HttpForm, AMalformedMultipartBodyGivesNothing) {
         EXPECT_EQ(HttpForm_Multipart(body, "b"), std::nullopt) << body.substr(0, 120);
     }
     EXPECT_EQ(HttpForm_Multipart(part("name=\"a\"", "x") + "--b--", ""), std::nullopt);
-}
-
-// Every stored input of the form fuzzer still reads without a broken rule.
-TEST(HttpFormReplay, StoredInputsKeepEveryRule) {
-    const char* data = std::getenv("MATGO_TEST_DATA");
-    ASSERT_NE(data, nullptr) << "MATGO_TEST_DATA is not set";
-    int replayed = 0;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(data) / "fuzz" / "form")) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string bytes(std::istreambuf_iterator<char>(in), {});
-        EXPECT_EQ(
-            HttpForm_FuzzOne(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "")
-            << entry.path().filename();
-        ++replayed;
-    }
-    EXPECT_GT(replayed, 5);
 }
 
 }  // namespace

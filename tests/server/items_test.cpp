@@ -14,9 +14,7 @@ class ItemsTest : public ServiceTest {
     void SetUp() override {
         ServiceTest::SetUp();
         if (!IsSkipped()) {
-            service().addUser("player", "password");
-            game_.emplace(service());
-            game_->login("player", "password");
+            game_.emplace(SignedIn(service(), "player"));
         }
     }
 

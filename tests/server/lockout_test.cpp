@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "admin_commands.h"
-#include "command_line.h"
+#include "admin/admin_commands.h"
+#include "admin/command_line.h"
 #include "support/account_probe.h"
 #include "support/service_test.h"
 

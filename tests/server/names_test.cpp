@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "postgres_database.h"
-#include "sqlite_database.h"
+#include "store/postgres_database.h"
+#include "store/sqlite_database.h"
 #include "support/account_probe.h"
 #include "support/service_test.h"
 

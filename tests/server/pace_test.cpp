@@ -22,9 +22,7 @@ class PaceTest : public ServiceTest {
 };
 
 TEST_P(PaceTest, ASessionBooksResultsNoFasterThanHandsArePlayed) {
-    service().addUser("player", "password");
-    GameClient game(service());
-    game.login("player", "password");
+    GameClient game = SignedIn(service(), "player");
     // The first hand is timed from the login.
     EXPECT_EQ(game.report("player", "W", "50000"), kTooSoon);
     service().advanceClock(20);
@@ -44,9 +42,7 @@ TEST_P(PaceTest, ASessionBooksResultsNoFasterThanHandsArePlayed) {
 }
 
 TEST_P(PaceTest, ReportsSentTogetherBookOneHand) {
-    service().addUser("player", "password");
-    GameClient game(service());
-    game.login("player", "password");
+    GameClient game = SignedIn(service(), "player");
     service().advanceClock(20);
     std::vector<std::future<std::string>> replies;
     for (int i = 0; i < 8; ++i) {

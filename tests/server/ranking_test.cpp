@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "calendar.h"
-#include "money_text.h"
-#include "ranking.h"
-#include "ranking_board.h"
+#include "base/calendar.h"
+#include "base/money_text.h"
 #include "ranking_fixture.h"
-#include "schema.h"
+#include "reports/ranking.h"
+#include "site/ranking_board.h"
+#include "store/schema.h"
 #include "support/account_probe.h"
 #include "support/service_test.h"
 
@@ -163,9 +163,7 @@ TEST_P(RankingTest, BookedResultsKeepTheRankingRight) {
     const std::vector<std::string> names = {"first", "second", "third"};
     std::vector<GameClient> games;
     for (const std::string& name : names) {
-        service().addUser(name, "password", "100000000");
-        games.emplace_back(service());
-        games.back().login(name, "password");
+        games.push_back(SignedIn(service(), name, "100000000"));
     }
     const std::vector<std::tuple<int, std::string, std::string>> reports = {
         {0, "W", "500"},     {1, "W", "500"}, {2, "L", "-300"},     {1, "D", "0"}, {0, "L", "-500"},

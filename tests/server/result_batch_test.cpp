@@ -4,9 +4,9 @@
 // one on the other, and compares everything they hold.
 #include <gmock/gmock.h>
 
-#include "result_batch.h"
-#include "result_report.h"
-#include "session_token.h"
+#include "accounts/session_token.h"
+#include "reports/batch_booking.h"
+#include "reports/single_booking.h"
 #include "support/service_test.h"
 
 namespace matgo::test {

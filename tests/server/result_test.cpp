@@ -9,18 +9,10 @@ namespace {
 
 using ::testing::StartsWith;
 
-class ResultTest : public ServiceTest {
-  protected:
-    GameClient signedIn(const std::string& name, const std::string& balance = "100000") {
-        service().addUser(name, "password", balance);
-        GameClient game(service());
-        game.login(name, "password");
-        return game;
-    }
-};
+class ResultTest : public ServiceTest {};
 
 TEST_P(ResultTest, ReportsBookTheNetChangeAndAnswerWithTheNewFigures) {
-    GameClient game = signedIn("홍길동");
+    GameClient game = SignedIn(service(), "홍길동");
     EXPECT_EQ(game.report("홍길동", "W", "700", "1"), "SOK|100700|667|1|0|0|1|");
     EXPECT_EQ(game.report("홍길동", "l", "-300"), "SOK|100400|500|1|1|0|1|");
     // A draw can still move money: a first-ppeok bonus paid during the hand.
@@ -43,7 +35,7 @@ TEST_P(ResultTest, ImplausibleReportsAreRefusedAndChangeNothing) {
         {"D", "0", "1", false},  // a mission is only met in a won hand
         {"L", "-5", "1", false},
     };
-    GameClient game = signedIn("player");
+    GameClient game = SignedIn(service(), "player");
     for (const Case& c : cases) {
         const std::string before = service().balanceOf("player");
         const std::string reply = game.report("player", c.outcome, c.amount, c.mission);
@@ -58,7 +50,7 @@ TEST_P(ResultTest, ImplausibleReportsAreRefusedAndChangeNothing) {
 }
 
 TEST_P(ResultTest, MalformedReportsGetAnErrorAndChangeNothing) {
-    GameClient game = signedIn("player");
+    GameClient game = SignedIn(service(), "player");
     const std::vector<std::string> payloads = {
         "001|player|W|700|",
         "001|player|W|700|0|extra|",
@@ -87,8 +79,8 @@ TEST_P(ResultTest, MalformedReportsGetAnErrorAndChangeNothing) {
 }
 
 TEST_P(ResultTest, OnlyTheSessionOfThatUserMayReport) {
-    GameClient first = signedIn("first");
-    GameClient second = signedIn("second");
+    GameClient first = SignedIn(service(), "first");
+    GameClient second = SignedIn(service(), "second");
     GameClient stranger(service());
     stranger.setCookie("MATGOSESSION=" + std::string(64, 'a'));
     const std::string refused = "ER|로그인 정보가 확인되지 않습니다. 다시 접속해 주십시오|";
@@ -107,7 +99,7 @@ TEST_P(ResultTest, OnlyTheSessionOfThatUserMayReport) {
 
 TEST_P(ResultTest, BalancesOfAnyLengthStayExact) {
     const std::string huge = "123456789012345678901234567890123456789";
-    GameClient game = signedIn("rich", huge);
+    GameClient game = SignedIn(service(), "rich", huge);
     EXPECT_EQ(game.report("rich", "W", "999999"),
               "SOK|123456789012345678901234567890124456788|667|1|0|0|0|");
     EXPECT_EQ(game.report("rich", "L", "-" + huge.substr(0, 20)),
@@ -115,8 +107,8 @@ TEST_P(ResultTest, BalancesOfAnyLengthStayExact) {
 }
 
 TEST_P(ResultTest, TheMonthRankingOrdersByMoneyWonAndEscapesNames) {
-    GameClient a = signedIn("<b>굵게</b>");
-    GameClient b = signedIn("second");
+    GameClient a = SignedIn(service(), "<b>굵게</b>");
+    GameClient b = SignedIn(service(), "second");
     a.report("<b>굵게</b>", "W", "500");
     b.report("second", "W", "900");
     b.report("second", "L", "-100");

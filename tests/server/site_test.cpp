@@ -8,10 +8,10 @@
 #include <regex>
 #include <set>
 
-#include "calendar.h"
-#include "html.h"
-#include "pages.h"
-#include "ranking.h"
+#include "base/calendar.h"
+#include "reports/ranking.h"
+#include "site/html.h"
+#include "site/pages.h"
 #include "support/account_probe.h"
 #include "support/service_test.h"
 

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "sql_array.h"
+#include "store/sql_array.h"
 #include "support/service_test.h"
 
 namespace matgo::test {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "accounts.h"
+#include "accounts/accounts.h"
 #include "support/running_service.h"
 
 namespace matgo::test {

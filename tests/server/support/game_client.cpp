@@ -1,5 +1,7 @@
 #include "support/game_client.h"
 
+#include <gtest/gtest.h>
+
 #include "online/wire_codec.h"
 
 namespace matgo::test {
@@ -56,6 +58,14 @@ std::string GameClient::report(const std::string& name, const std::string& outco
                                const std::string& amount, const std::string& mission) {
     return postDecoded(kResultPath,
                        "001|" + name + "|" + outcome + "|" + amount + "|" + mission + "|");
+}
+
+GameClient SignedIn(RunningService& service, const std::string& name, const std::string& balance) {
+    service.addUser(name, "password", balance);
+    GameClient game(service);
+    const std::string reply = game.login(name, "password");
+    EXPECT_FALSE(game.cookie().empty()) << name << " did not sign in: " << reply;
+    return game;
 }
 
 }  // namespace matgo::test

@@ -43,4 +43,9 @@ class GameClient {
     int status_ = 0;
 };
 
+// A player added straight to the store, with the password "password", and signed in: his game
+// holding the session. A sign-in that opens no session fails the test.
+GameClient SignedIn(RunningService& service, const std::string& name,
+                    const std::string& balance = "100000");
+
 }  // namespace matgo::test

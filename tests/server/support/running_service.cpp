@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "accounts.h"
-#include "calendar.h"
+#include "accounts/accounts.h"
+#include "base/calendar.h"
 
 namespace matgo::test {
 

@@ -10,7 +10,7 @@
 #include <pqxx/pqxx>
 #include <sstream>
 
-#include "session_token.h"
+#include "accounts/session_token.h"
 
 namespace matgo::test {
 
