@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "engine/game.h"
 #include "platform/headless/httplib_http_client.h"
 #include "platform/headless/memory_files.h"
 #include "platform/headless/memory_settings_store.h"
@@ -16,6 +15,7 @@
 #include "platform/headless/virtual_audio_out.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/headless/virtual_event_loop.h"
+#include "platform/platform.h"
 
 namespace matgo {
 
