@@ -19,10 +19,6 @@ namespace matgo {
 
 namespace {
 
-constexpr int kCardWidth = 36;
-constexpr int kCardHeight = 55;
-constexpr int kComputerCardWidth = 15;
-constexpr int kComputerCardHeight = 23;
 constexpr Colour kYellow = 0xFFFF;
 // From the tenth turn on, a player's events no longer take pi from the opponent.
 constexpr int kLastTurn = 10;

@@ -23,10 +23,6 @@ namespace {
 
 constexpr Colour kYellow = 0xFFFF;
 constexpr Colour kWhite = 0xFFFFFF;
-constexpr int kCardWidth = 36;
-constexpr int kCardHeight = 55;
-constexpr int kStackStepX = 8;
-constexpr int kStackStepY = 6;
 // From this turn on a player plays the last card: no ppeok, jjok, sweep or pi is counted.
 constexpr int kLastTurn = 10;
 // A capture of four cards: a ppeok stack of three taken with the fourth card of the month.

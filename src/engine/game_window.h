@@ -18,6 +18,15 @@ namespace matgo {
 
 constexpr int kBoardWidth = 1000;
 constexpr int kBoardHeight = 600;
+// A card image at full size (the user's hand, the floor, the captured piles), and small in the
+// computer's hand.
+constexpr int kCardWidth = 36;
+constexpr int kCardHeight = 55;
+constexpr int kComputerCardWidth = 15;
+constexpr int kComputerCardHeight = 23;
+// Each card laid on a floor stack lies this far right of and below the one under it.
+constexpr int kStackStepX = 8;
+constexpr int kStackStepY = 6;
 constexpr int kPlaceholders = 6;
 
 // The result picture's buttons (capture, OK) and the place of its mission badges, in the

@@ -20,10 +20,6 @@ namespace matgo {
 
 namespace {
 
-constexpr int kCardWidth = 36;
-constexpr int kCardHeight = 55;
-constexpr int kComputerCardWidth = 15;
-constexpr int kComputerCardHeight = 23;
 // The stock lies here; every three cards deeper it steps one pixel right and down.
 constexpr int kStockLeft = 258;
 constexpr int kStockTop = 255;
@@ -217,7 +213,7 @@ void regroupFloor(Game& game) {
             ++slot;
             at = {SlotAt(game, slot).X, SlotAt(game, slot).Y};
         } else {
-            at = {at.x + 8, at.y + 6};
+            at = {at.x + kStackStepX, at.y + kStackStepY};
         }
         previousMonth = info.Month;
         info.Slot = static_cast<std::int16_t>(slot);

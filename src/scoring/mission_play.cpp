@@ -31,8 +31,6 @@ constexpr Point kBadgeAt{121, 18};
 constexpr Point kMultiplierTextAt{44, 84};
 constexpr Point kExhaustedTextAt{50, 50};
 constexpr int kCardTop = 16;
-constexpr int kCardWidth = 36;
-constexpr int kCardHeight = 55;
 
 constexpr float kOfferPauseSeconds = 0.7f;
 constexpr std::string_view kRule = "----------------------";

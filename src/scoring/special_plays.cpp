@@ -23,8 +23,6 @@ namespace {
 
 constexpr Colour kYellow = 0xFFFF;
 constexpr Colour kWhite = 0xFFFFFF;
-constexpr int kCardWidth = 36;
-constexpr int kCardHeight = 55;
 constexpr int kMonths = 12;
 constexpr int kCardsPerMonth = 4;
 // The three bombed cards fan out over their month's stack by this step.
