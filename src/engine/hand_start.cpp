@@ -24,7 +24,6 @@ namespace {
 constexpr int kStockLeft = 258;
 constexpr int kStockTop = 255;
 constexpr int kDealtCards = 28;
-constexpr Colour kYellow = 0xFFFF;
 constexpr int kLastOpponent = kOpponents - 1;
 
 // The shuffle sprite of "mix.jpg": two 136 x 135 frames side by side, drawn centred over the

@@ -20,7 +20,6 @@ namespace matgo {
 
 namespace {
 
-constexpr Colour kYellow = 0xFFFF;
 // From this power on a played card is slammed down: enlarged, and heard as "POWER".
 constexpr int kPowerPlay = 9;
 // Each card on a floor stack lies this far right and down from the one below it.

@@ -23,8 +23,7 @@ namespace matgo {
 
 namespace {
 
-constexpr Colour kWhite = 0xFFFFFF;
-constexpr Colour kCountdownBox = 0xFFFF00;
+constexpr Colour kCountdownBox = kCyan;
 constexpr int kCountdownTicks = 10;
 constexpr int kBombFrames = 4;
 constexpr int kFullPower = 60;
@@ -117,9 +116,9 @@ float thinkingPause(int second) {
 
 Colour powerColour(int level) {
     if (level < 20) {
-        return Rgb(0, 255, 0);
+        return kGreen;
     }
-    return level < 40 ? Rgb(255, 255, 0) : Rgb(255, 0, 0);
+    return level < 40 ? kYellow : kRed;
 }
 
 }  // namespace

@@ -27,9 +27,6 @@ namespace matgo {
 
 namespace {
 
-constexpr Colour kWhite = 0xFFFFFF;
-constexpr Colour kBlack = 0;
-constexpr Colour kYellow = 0xFFFF;
 constexpr Colour kEmptySegment = Rgb(0, 105, 0);
 constexpr int kHoverRaise = 6;
 constexpr int kTwipsPerPixel = 15;

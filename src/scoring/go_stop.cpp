@@ -19,8 +19,6 @@ namespace matgo {
 
 namespace {
 
-constexpr Colour kYellow = 0xFFFF;
-constexpr Colour kMagenta = Rgb(255, 0, 255);
 // Go or Stop may be called from this score on, and again only above the score of the last Go.
 constexpr int kGoStopScore = 7;
 // From this turn on a player plays the last card.

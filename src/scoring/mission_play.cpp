@@ -13,10 +13,6 @@ namespace matgo {
 
 namespace {
 
-constexpr Colour kWhite = 0xFFFFFF;
-constexpr Colour kPink = 0xFF80FF;
-constexpr Colour kBlack = 0;
-constexpr Colour kGold = Rgb(210, 160, 69);
 
 // The mission sheet holds the five frames of the slide side by side, each the panel's size.
 constexpr std::string_view kMissionSheet = "img_Mission.gif";

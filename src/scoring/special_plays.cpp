@@ -21,8 +21,6 @@ namespace matgo {
 
 namespace {
 
-constexpr Colour kYellow = 0xFFFF;
-constexpr Colour kWhite = 0xFFFFFF;
 constexpr int kMonths = 12;
 constexpr int kCardsPerMonth = 4;
 // The three bombed cards fan out over their month's stack by this step.
