@@ -2,6 +2,7 @@
 
 #include "engine/floor_and_hand.h"
 #include "engine/hand_start.h"
+#include "engine/start_request.h"
 #include "engine/turn.h"
 #include "engine/wait_and_players.h"
 #include "media/wav_bytes.h"

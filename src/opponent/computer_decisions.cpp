@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/flip.h"
-#include "engine/hand_start.h"
+#include "engine/shuffle_animation.h"
 #include "engine/turn.h"
 #include "engine/wait_and_players.h"
 #include "media/play_sound.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/flip.h"
-#include "engine/hand_start.h"
+#include "engine/hand_reset.h"
 #include "engine/turn.h"
 #include "engine/wait_and_players.h"
 #include "media/capture.h"

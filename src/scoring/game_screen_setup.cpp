@@ -1,4 +1,4 @@
-#include "engine/hand_start.h"
+#include "engine/hand_reset.h"
 #include "media/play_sound.h"
 #include "online/web_channel.h"
 #include "opponent/chat_notice.h"
