@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/card_table.h"
 #include "platform/canvas.h"
@@ -37,6 +38,9 @@ constexpr Rect kMissionBadgeAt{10, 84, 70, 60};
 
 enum class WindowState { Normal, Minimised, Maximised };
 
+// The tag of a bomb placeholder whose free flip has been used.
+inline constexpr std::string_view kUsedPlaceholder = "101";
+
 // The four texts a two-card choice hands back when one of its cards is picked: player, flag
 // ("T" for a played card, "F" for a flipped one), the played or flipped card, the offered card.
 struct ChoiceArguments {
@@ -48,6 +52,9 @@ struct ChoiceArguments {
 
 struct GameWindow {
     GameWindow(EventLoop& loop, CanvasFactory& canvases);
+
+    // Nobody sees a minimised window: its questions are answered without asking.
+    bool Minimised() const { return State == WindowState::Minimised; }
 
     // The window itself.
     WindowState State = WindowState::Normal;

@@ -29,7 +29,6 @@ constexpr int kBombFrames = 4;
 constexpr int kFullPower = 60;
 constexpr int kIdleMinutes = 20;
 constexpr int kIdleInterval = 60000;
-constexpr std::string_view kUsedPlaceholder = "101";
 
 PlayerState& playerAt(Game& game, int player) {
     return game.Players[static_cast<std::size_t>(player)];

@@ -8,6 +8,7 @@
 
 #include "engine/flip.h"
 #include "engine/hand_reset.h"
+#include "engine/table_access.h"
 #include "engine/turn.h"
 #include "engine/wait_and_players.h"
 #include "media/capture.h"
@@ -33,7 +34,6 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kKeyLeft = 37;
 constexpr int kKeyRight = 39;
 constexpr int kMaxPower = 60;
-constexpr std::string_view kUsedPlaceholder = "101";
 // The bomb animation lasts five ticks of 60 ms; the wait for it gives up well after that.
 constexpr float kBombWaitStep = 0.01f;
 constexpr double kBombWaitLimit = 2.0;
@@ -63,21 +63,8 @@ constexpr PanelButton kResultOkButton{"btn_ResultOK.gif", 198, 164, 99, 40};
 constexpr PanelButton kChoiceCardA{"", 32, 16, kCardWidth, kCardHeight};
 constexpr PanelButton kChoiceCardB{"", 93, 16, kCardWidth, kCardHeight};
 
-CardInfo& cardAt(Game& game, int card) {
-    return game.Cards[static_cast<std::size_t>(card)];
-}
-
-PictureControl& cardImage(Game& game, int card) {
-    return game.window.카드[static_cast<std::size_t>(card)];
-}
-
-bool isMinimised(const Game& game) {
-    return game.window.State == WindowState::Minimised;
-}
-
 bool inUserHand(const Game& game, int card) {
-    return card >= 0 && card < kCardTableSize &&
-           game.Cards[static_cast<std::size_t>(card)].Location == InUserHand;
+    return card >= 0 && card < kCardTableSize && CardAt(game, card).Location == InUserHand;
 }
 
 // The user may act only in the user's own turn of a running hand, once per turn.
@@ -97,7 +84,7 @@ bool placeholderAvailable(const Game& game, int index) {
 void lowerHoveredCard(Game& game) {
     const int hovered = game.window.HoveredCard;
     if (hovered != -1 && inUserHand(game, hovered)) {
-        cardImage(game, hovered).Top = cardAt(game, hovered).Y;
+        CardImage(game, hovered).Top = CardAt(game, hovered).Y;
     }
 }
 
@@ -129,9 +116,9 @@ void stopPowerBar(Game& game) {
 // are marked as used so that the same triple is never offered again.
 std::vector<int> takeTripleMates(Game& game, int card) {
     std::vector<int> mates;
-    const int month = cardAt(game, card).Month;
+    const int month = CardAt(game, card).Month;
     for (int other = 0; other < game.GameInfo.CardCount; ++other) {
-        CardInfo& info = cardAt(game, other);
+        CardInfo& info = CardAt(game, other);
         if (other != card && info.Location == InUserHand && info.Mark == 1 && info.Month == month) {
             info.Mark = 3;
             mates.push_back(other);
@@ -145,7 +132,7 @@ void playFromHand(Game& game, int card, int power) {
         게임_서비스피(game, kUser, card);
         return;
     }
-    if (cardAt(game, card).Mark != 1) {
+    if (CardAt(game, card).Mark != 1) {
         게임_카드이동(game, kUser, card, power);
         return;
     }
@@ -155,7 +142,7 @@ void playFromHand(Game& game, int card, int power) {
             게임_카드이동(game, kUser, card, power);
             return;
         }
-        cardAt(game, card).Mark = 3;
+        CardAt(game, card).Mark = 3;
         게임_폭탄(game, kUser, card, mates[0], mates[1]);
         return;
     }
@@ -163,8 +150,8 @@ void playFromHand(Game& game, int card, int power) {
         게임_카드이동(game, kUser, card, power);
         return;
     }
-    cardAt(game, card).Mark = 3;
-    if (isMinimised(game)) {
+    CardAt(game, card).Mark = 3;
+    if (game.window.Minimised()) {
         게임_카드이동(game, kUser, card, power);
     } else {
         게임_흔듬폼셋팅(game, card);
@@ -193,7 +180,7 @@ void drawCardFace(PictureControl& panel, int card, int x, int y) {
 std::vector<int> handCardsOfMonth(const Game& game, int player, int month) {
     std::vector<int> cards;
     for (int card = 0; card < game.GameInfo.CardCount && cards.size() < 3; ++card) {
-        const CardInfo& info = game.Cards[static_cast<std::size_t>(card)];
+        const CardInfo& info = CardAt(game, card);
         if (info.Location == player && info.Month == month) {
             cards.push_back(card);
         }
@@ -353,7 +340,7 @@ void 카드_MouseMove(Game& game, int index) {
         return;
     }
     lowerHoveredCard(game);
-    PictureControl& image = cardImage(game, index);
+    PictureControl& image = CardImage(game, index);
     image.Top -= kHoverRaise;
     window.zOrder.bringToFront(image);
     window.HoveredCard = index;
@@ -364,7 +351,7 @@ void 카드_MouseDown(Game& game, int index, MouseButton button) {
         return;
     }
     소리_재생하기(game, "CLICK");
-    PictureControl& image = cardImage(game, index);
+    PictureControl& image = CardImage(game, index);
     image.move(image.Left + 2, image.Top + 2, image.Width - 4, image.Height - 4);
     if (button == MouseButton::Right &&
         (index < kFirstBonusCard || game.GameInfo.ThreeGoFlag != 0)) {
@@ -384,7 +371,7 @@ void 카드_MouseUp(Game& game, int index) {
     window.타머_파워바.setEnabled(false);
     window.픽쳐_파워바.Visible = false;
     window.임지_타임아웃.Visible = false;
-    PictureControl& image = cardImage(game, index);
+    PictureControl& image = CardImage(game, index);
     image.move(image.Left - 2, image.Top - 2, kCardWidth, kCardHeight);
     const int power = Text_NumberInRange(window.타머_파워바.Tag, 0, kMaxPower).value_or(0);
     // The power is spent with this play; a later time-out plays without it.
@@ -555,7 +542,7 @@ void 게임_흔듬폼셋팅(Game& game, int card) {
     GameWindow& window = game.window;
     PictureControl& panel = window.picWave;
     panel.canvas->clear();
-    const std::vector<int> cards = handCardsOfMonth(game, kUser, cardAt(game, card).Month);
+    const std::vector<int> cards = handCardsOfMonth(game, kUser, CardAt(game, card).Month);
     for (std::size_t k = 0; k < cards.size(); ++k) {
         drawCardFace(panel, cards[k], 69 + 51 * static_cast<int>(k), 11);
     }
@@ -566,11 +553,11 @@ void 게임_흔듬폼셋팅(Game& game, int card) {
 }
 
 void 게임_흔듬확인폼셋팅(Game& game, int player, int card) {
-    if (!isMinimised(game)) {
+    if (!game.window.Minimised()) {
         prepareInformation(game.window.picCommon, "pop_Window_WaveOK.gif");
         const std::string& name = game.Players[static_cast<std::size_t>(player)].Name;
         showInformation(game, name + "님의 흔듬패",
-                        handCardsOfMonth(game, player, cardAt(game, card).Month), 43, "WAVE");
+                        handCardsOfMonth(game, player, CardAt(game, card).Month), 43, "WAVE");
     }
     // The computer's shake is only shown; its play goes on with the shaken card.
     if (game.Players[static_cast<std::size_t>(player)].Name != game.Account.Name) {
@@ -579,7 +566,7 @@ void 게임_흔듬확인폼셋팅(Game& game, int player, int card) {
 }
 
 void 게임_총통폼셋팅(Game& game, int player, int month) {
-    if (isMinimised(game) || month < 1 || month > 12) {
+    if (game.window.Minimised() || month < 1 || month > 12) {
         return;
     }
     prepareInformation(game.window.picCommon, "pop_Window_Chong.gif");
@@ -592,7 +579,7 @@ void 게임_총통폼셋팅(Game& game, int player, int month) {
 }
 
 void 게임_구열폼셋팅(Game& game) {
-    if (isMinimised(game)) {
+    if (game.window.Minimised()) {
         게임_구열(game, kUser, 2);
         return;
     }

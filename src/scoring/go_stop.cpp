@@ -65,7 +65,7 @@ void OfferGoStop(Game& game, int player) {
 // The Go effect picture of the n-th Go, shown for a moment over the board when the program
 // has it.
 void ShowGoEffect(Game& game, int goCount) {
-    if (game.window.State == WindowState::Minimised) {
+    if (game.window.Minimised()) {
         return;
     }
     const std::string picture = "eft_GO" + std::to_string(goCount) + ".gif";
