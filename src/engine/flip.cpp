@@ -13,7 +13,7 @@
 #include "media/play_sound.h"
 #include "opponent/board_drawing.h"
 #include "opponent/chat_notice.h"
-#include "opponent/player_input.h"
+#include "opponent/decision_panels.h"
 #include "scoring/go_stop.h"
 #include "scoring/score_calculation.h"
 

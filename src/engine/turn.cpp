@@ -12,7 +12,7 @@
 #include "media/play_sound.h"
 #include "opponent/board_drawing.h"
 #include "opponent/chat_notice.h"
-#include "opponent/player_input.h"
+#include "opponent/decision_panels.h"
 #include "scoring/mission_play.h"
 #include "scoring/special_plays.h"
 

@@ -9,7 +9,6 @@ namespace matgo {
 
 namespace {
 
-
 constexpr int kDigitWidth = 10;
 constexpr int kDigitHeight = 14;
 constexpr int kUserDigitRow = 454;

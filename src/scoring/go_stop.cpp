@@ -10,7 +10,7 @@
 #include "opponent/board_drawing.h"
 #include "opponent/chat_notice.h"
 #include "opponent/computer_decisions.h"
-#include "opponent/player_input.h"
+#include "opponent/decision_panels.h"
 #include "scoring/settlement.h"
 #include "scoring/special_plays.h"
 #include "shell/paths.h"
