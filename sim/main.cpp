@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/hand_start.h"
+#include "engine/deck.h"
 #include "sim/options.h"
 #include "sim/runner.h"
 #include "sim/session.h"

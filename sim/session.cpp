@@ -2,6 +2,7 @@
 
 #include "engine/floor_and_hand.h"
 #include "engine/hand_start.h"
+#include "engine/start_request.h"
 #include "engine/turn.h"
 #include "engine/wait_and_players.h"
 #include "media/wav_bytes.h"
@@ -10,7 +11,9 @@
 #include "online/login_store.h"
 #include "opponent/computer_choice.h"
 #include "opponent/computer_decisions.h"
+#include "opponent/panel_answers.h"
 #include "opponent/player_input.h"
+#include "opponent/result_panel.h"
 #include "scoring/mission_play.h"
 #include "shell/settings_scope.h"
 #include "shell/start_tables.h"

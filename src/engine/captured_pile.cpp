@@ -19,11 +19,6 @@ namespace matgo {
 
 namespace {
 
-constexpr int kCardWidth = 36;
-constexpr int kCardHeight = 55;
-constexpr int kComputerCardWidth = 15;
-constexpr int kComputerCardHeight = 23;
-constexpr Colour kYellow = 0xFFFF;
 // From the tenth turn on, a player's events no longer take pi from the opponent.
 constexpr int kLastTurn = 10;
 // The image list holds the ppeok marks at 57 (computer's side) and 58 (user's side).

@@ -13,7 +13,7 @@
 #include "media/play_sound.h"
 #include "opponent/board_drawing.h"
 #include "opponent/chat_notice.h"
-#include "opponent/player_input.h"
+#include "opponent/decision_panels.h"
 #include "scoring/go_stop.h"
 #include "scoring/score_calculation.h"
 
@@ -21,12 +21,6 @@ namespace matgo {
 
 namespace {
 
-constexpr Colour kYellow = 0xFFFF;
-constexpr Colour kWhite = 0xFFFFFF;
-constexpr int kCardWidth = 36;
-constexpr int kCardHeight = 55;
-constexpr int kStackStepX = 8;
-constexpr int kStackStepY = 6;
 // From this turn on a player plays the last card: no ppeok, jjok, sweep or pi is counted.
 constexpr int kLastTurn = 10;
 // A capture of four cards: a ppeok stack of three taken with the fourth card of the month.

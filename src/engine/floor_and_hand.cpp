@@ -12,8 +12,6 @@ namespace matgo {
 
 namespace {
 
-constexpr int kCardWidth = 36;
-constexpr int kCardHeight = 55;
 // A power above this enlarges the card before it slides.
 constexpr int kPowerThreshold = 8;
 constexpr int kShakeCandidate = 1;

@@ -18,16 +18,7 @@
 #include "online/account.h"
 #include "online/item_window.h"
 #include "online/login_window.h"
-#include "platform/audio_out.h"
-#include "platform/canvas.h"
-#include "platform/clock.h"
-#include "platform/dialogs.h"
-#include "platform/event_loop.h"
-#include "platform/files.h"
-#include "platform/http_client.h"
-#include "platform/screen_grab.h"
-#include "platform/settings_store.h"
-#include "platform/shell.h"
+#include "platform/platform.h"
 #include "scoring/missions.h"
 #include "shell/online_settings.h"
 #include "shell/program_tables.h"
@@ -36,19 +27,6 @@
 #include "windows/window_host.h"
 
 namespace matgo {
-
-struct Platform {
-    EventLoop& loop;
-    Clock& clock;
-    Dialogs& dialogs;
-    SettingsStore& settings;
-    Files& files;
-    CanvasFactory& canvases;
-    Shell& shell;
-    HttpClient& http;
-    AudioOut& audio;
-    ScreenGrab& screen;
-};
 
 struct Game;
 

@@ -6,8 +6,6 @@ namespace matgo {
 
 namespace {
 
-constexpr int kCardWidth = 36;
-constexpr int kCardHeight = 55;
 // The last five seconds of a user's turn count down just above the right end of his hand, clear
 // of the floor cards, the status digits and the hand itself.
 constexpr Rect kTimeOutPlace{520, 398, 40, 52};

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/card_table.h"
 #include "platform/canvas.h"
@@ -18,6 +19,15 @@ namespace matgo {
 
 constexpr int kBoardWidth = 1000;
 constexpr int kBoardHeight = 600;
+// A card image at full size (the user's hand, the floor, the captured piles), and small in the
+// computer's hand.
+constexpr int kCardWidth = 36;
+constexpr int kCardHeight = 55;
+constexpr int kComputerCardWidth = 15;
+constexpr int kComputerCardHeight = 23;
+// Each card laid on a floor stack lies this far right of and below the one under it.
+constexpr int kStackStepX = 8;
+constexpr int kStackStepY = 6;
 constexpr int kPlaceholders = 6;
 
 // The result picture's buttons (capture, OK) and the place of its mission badges, in the
@@ -27,6 +37,9 @@ constexpr Rect kResultOkButtonAt{198, 164, 99, 40};
 constexpr Rect kMissionBadgeAt{10, 84, 70, 60};
 
 enum class WindowState { Normal, Minimised, Maximised };
+
+// The tag of a bomb placeholder whose free flip has been used.
+inline constexpr std::string_view kUsedPlaceholder = "101";
 
 // The four texts a two-card choice hands back when one of its cards is picked: player, flag
 // ("T" for a played card, "F" for a flipped one), the played or flipped card, the offered card.
@@ -39,6 +52,9 @@ struct ChoiceArguments {
 
 struct GameWindow {
     GameWindow(EventLoop& loop, CanvasFactory& canvases);
+
+    // Nobody sees a minimised window: its questions are answered without asking.
+    bool Minimised() const { return State == WindowState::Minimised; }
 
     // The window itself.
     WindowState State = WindowState::Normal;

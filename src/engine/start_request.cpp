@@ -1,5 +1,8 @@
+#include "engine/start_request.h"
+
 #include <string>
 
+#include "engine/deck.h"
 #include "engine/hand_start.h"
 #include "engine/turn.h"
 #include "engine/wait_and_players.h"
@@ -89,6 +92,11 @@ void PlayShuffleAnimation(Game& game) {
 }
 
 }  // namespace
+
+bool Money_IsShort(const Game& game) {
+    const std::string needed = BCals_Multiply(std::to_string(game.StakeFactor), game.StakePerPoint);
+    return BCals_Subtract(game.Players[kUser].Money, needed).starts_with('-');
+}
 
 void 진행_게임시작하기(Game& game) {
     if (game.GameInfo.HandState != "F" || game.StartInProgress) {

@@ -12,7 +12,7 @@
 #include "media/play_sound.h"
 #include "opponent/board_drawing.h"
 #include "opponent/chat_notice.h"
-#include "opponent/player_input.h"
+#include "opponent/decision_panels.h"
 #include "scoring/mission_play.h"
 #include "scoring/special_plays.h"
 
@@ -20,14 +20,9 @@ namespace matgo {
 
 namespace {
 
-constexpr Colour kYellow = 0xFFFF;
-constexpr int kCardWidth = 36;
-constexpr int kCardHeight = 55;
 // From this power on a played card is slammed down: enlarged, and heard as "POWER".
 constexpr int kPowerPlay = 9;
 // Each card on a floor stack lies this far right and down from the one below it.
-constexpr int kStackStepX = 8;
-constexpr int kStackStepY = 6;
 
 bool HandIsRunning(const Game& game) {
     return game.GameInfo.HandState != "F";

@@ -17,8 +17,8 @@ constexpr std::string_view kItemUsePath = "home/sub/itemuse.asp";
 constexpr std::string_view kContestPath = "redir.asp?no=9";
 constexpr std::string_view kBuyItemsPath = "redir.asp?no=4";
 constexpr std::string_view kNoChoice = "N^";
-constexpr Colour kHeldCountColour = Rgb(255, 255, 0);
-constexpr Colour kHeldShapeColour = Rgb(0, 0, 0);
+constexpr Colour kHeldCountColour = kYellow;
+constexpr Colour kHeldShapeColour = kBlack;
 constexpr Colour kEmptyShapeColour = Rgb(128, 128, 128);
 constexpr std::string_view kUseErrorCaption = "아이템적용에러";
 
@@ -98,7 +98,7 @@ Choice chosenOf(ItemWindow& window, std::array<OptionButton, kItemsPerKind>& gro
 void applyItems(Game& game, const Choice& service, const Choice& stake, const std::string& notice) {
     Board_HideItemButton(game);
     game.GameInfo.ItemFlag = "T";
-    채팅_알림(game, "frmItem", notice, Rgb(255, 255, 255), false);
+    채팅_알림(game, "frmItem", notice, kWhite, false);
 
     const auto cards = static_cast<std::int16_t>(service.index < 0 ? 1 : service.index + 2);
     Settings_ServicePi(game, true, cards);

@@ -19,7 +19,7 @@ constexpr int kLoginBackgroundImage = 35;
 constexpr int kNameBox = 0;
 constexpr int kPasswordBox = 1;
 constexpr Colour kFocusedBoxColour = Rgb(218, 235, 235);
-constexpr Colour kBoxColour = Rgb(255, 255, 255);
+constexpr Colour kBoxColour = kWhite;
 
 enum class LoginAction { Close, SignUp, LostInformation, Home, Login };
 

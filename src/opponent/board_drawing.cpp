@@ -9,9 +9,6 @@ namespace matgo {
 
 namespace {
 
-constexpr int kCardWidth = 36;
-constexpr int kCardHeight = 55;
-
 constexpr int kDigitWidth = 10;
 constexpr int kDigitHeight = 14;
 constexpr int kUserDigitRow = 454;

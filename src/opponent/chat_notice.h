@@ -11,7 +11,7 @@
 namespace matgo {
 
 constexpr int kChatLineLimit = 300;
-constexpr Colour kChatClearedColour = 0x0080FF;  // orange
+constexpr Colour kChatClearedColour = kOrange;
 constexpr std::string_view kChatClearedLine = "채팅창을 청소합니다..쑥싹~~";
 
 // Appends "- " + text on a new line in the colour and boldness given. Text the user has selected

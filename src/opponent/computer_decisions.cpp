@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/flip.h"
-#include "engine/hand_start.h"
+#include "engine/shuffle_animation.h"
 #include "engine/turn.h"
 #include "engine/wait_and_players.h"
 #include "media/play_sound.h"
@@ -23,14 +23,12 @@ namespace matgo {
 
 namespace {
 
-constexpr Colour kWhite = 0xFFFFFF;
-constexpr Colour kCountdownBox = 0xFFFF00;
+constexpr Colour kCountdownBox = kCyan;
 constexpr int kCountdownTicks = 10;
 constexpr int kBombFrames = 4;
 constexpr int kFullPower = 60;
 constexpr int kIdleMinutes = 20;
 constexpr int kIdleInterval = 60000;
-constexpr std::string_view kUsedPlaceholder = "101";
 
 PlayerState& playerAt(Game& game, int player) {
     return game.Players[static_cast<std::size_t>(player)];
@@ -117,9 +115,9 @@ float thinkingPause(int second) {
 
 Colour powerColour(int level) {
     if (level < 20) {
-        return Rgb(0, 255, 0);
+        return kGreen;
     }
-    return level < 40 ? Rgb(255, 255, 0) : Rgb(255, 0, 0);
+    return level < 40 ? kYellow : kRed;
 }
 
 }  // namespace

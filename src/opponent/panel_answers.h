@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/game.h"
+#include "opponent/player_input.h"
 
 namespace matgo {
 
@@ -12,5 +13,11 @@ enum class QuestionPanel { GoStop, September, Shake, Choice };
 // A left-button press at (x, y) of the panel (for the two-card choice, the release): a press on
 // one of its buttons or cards answers it, anywhere else nothing happens.
 void Panel_Answer(Game& game, QuestionPanel panel, int x, int y);
+
+void picGostop_MouseDown(Game& game, MouseButton button, int x, int y);
+void picGuja_MouseDown(Game& game, MouseButton button, int x, int y);
+void picWave_MouseDown(Game& game, MouseButton button, int x, int y);
+void picSelect_MouseDown(Game& game, MouseButton button, int x, int y);
+void picSelect_MouseUp(Game& game, MouseButton button, int x, int y);
 
 }  // namespace matgo

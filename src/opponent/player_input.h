@@ -1,9 +1,7 @@
-// The user's input on the game window: hand cards pressed, hovered and released, bomb
-// placeholders, the board picture (buttons and dragging), the arrow keys for the card speed, and
-// the decision panels with their set-ups and answers.
+// The user's mouse and keys on the game window: hand cards pressed, hovered and released (with the
+// power bar of a right press), the bomb placeholders, the board picture (its buttons and dragging
+// the window) and the arrow keys for the card speed.
 #pragma once
-
-#include <string_view>
 
 #include "engine/game.h"
 
@@ -21,19 +19,5 @@ void 픽쳐_게임판_MouseDown(Game& game, MouseButton button, int x, int y);
 void 픽쳐_게임판_MouseMove(Game& game, bool leftHeld, int x, int y);
 void 픽쳐_게임판_MouseUp(Game& game, MouseButton button, int x, int y);
 void Form_KeyDown(Game& game, int keyCode);
-
-void picGostop_MouseDown(Game& game, MouseButton button, int x, int y);
-void picGuja_MouseDown(Game& game, MouseButton button, int x, int y);
-void picWave_MouseDown(Game& game, MouseButton button, int x, int y);
-void picSelect_MouseDown(Game& game, MouseButton button, int x, int y);
-void picSelect_MouseUp(Game& game, MouseButton button, int x, int y);
-void picResult_MouseDown(Game& game, MouseButton button, int x, int y);
-void imgResult_Click(Game& game, int index);
-
-void 게임_흔듬폼셋팅(Game& game, int card);
-void 게임_흔듬확인폼셋팅(Game& game, int player, int card);
-void 게임_총통폼셋팅(Game& game, int player, int month);
-void 게임_구열폼셋팅(Game& game);
-void 게임_선택폼셋팅(Game& game, int cardA, int cardB, int played, std::string_view flag);
 
 }  // namespace matgo

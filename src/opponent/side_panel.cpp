@@ -10,12 +10,6 @@ namespace matgo {
 
 namespace {
 
-constexpr Colour kBlack = 0;
-constexpr Colour kYellow = 0xFFFF;
-constexpr Colour kGreen = 0xFF00;
-constexpr Colour kCyan = Rgb(0, 255, 255);
-constexpr Colour kGold = Rgb(210, 160, 69);
-constexpr Colour kMagenta = Rgb(255, 0, 255);
 constexpr Colour kTitleOutline = Rgb(0, 84, 166);
 
 constexpr int kLineWidth = 106;

@@ -1,4 +1,4 @@
-#include "engine/hand_start.h"
+#include "engine/hand_reset.h"
 #include "media/play_sound.h"
 #include "online/web_channel.h"
 #include "opponent/chat_notice.h"
@@ -11,9 +11,6 @@ namespace matgo {
 
 namespace {
 
-constexpr Colour kWhite = 0xFFFFFF;
-constexpr Colour kCyan = 0xFFFF00;
-constexpr Colour kPink = 0xFF80FF;
 constexpr std::string_view kContestPage = "redir.asp?no=9";
 
 void notice(Game& game, const std::string& text, Colour colour) {

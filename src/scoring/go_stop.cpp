@@ -10,7 +10,7 @@
 #include "opponent/board_drawing.h"
 #include "opponent/chat_notice.h"
 #include "opponent/computer_decisions.h"
-#include "opponent/player_input.h"
+#include "opponent/decision_panels.h"
 #include "scoring/settlement.h"
 #include "scoring/special_plays.h"
 #include "shell/paths.h"
@@ -19,8 +19,6 @@ namespace matgo {
 
 namespace {
 
-constexpr Colour kYellow = 0xFFFF;
-constexpr Colour kMagenta = Rgb(255, 0, 255);
 // Go or Stop may be called from this score on, and again only above the score of the last Go.
 constexpr int kGoStopScore = 7;
 // From this turn on a player plays the last card.
@@ -67,7 +65,7 @@ void OfferGoStop(Game& game, int player) {
 // The Go effect picture of the n-th Go, shown for a moment over the board when the program
 // has it.
 void ShowGoEffect(Game& game, int goCount) {
-    if (game.window.State == WindowState::Minimised) {
+    if (game.window.Minimised()) {
         return;
     }
     const std::string picture = "eft_GO" + std::to_string(goCount) + ".gif";

@@ -21,7 +21,7 @@ void drawButton(Canvas& canvas, std::string_view picture, Rect at) {
 
 void 게임_고스톱폼셋팅(Game& game) {
     const int user = Player_IndexOf(game, game.Account.Name);
-    if (game.window.State == WindowState::Minimised) {
+    if (game.window.Minimised()) {
         // Nobody is there to answer: the user stops with what is on the table.
         게임_스톱(game, user);
         return;

@@ -13,10 +13,6 @@ namespace matgo {
 
 namespace {
 
-constexpr Colour kWhite = 0xFFFFFF;
-constexpr Colour kPink = 0xFF80FF;
-constexpr Colour kBlack = 0;
-constexpr Colour kGold = Rgb(210, 160, 69);
 
 // The mission sheet holds the five frames of the slide side by side, each the panel's size.
 constexpr std::string_view kMissionSheet = "img_Mission.gif";
@@ -31,8 +27,6 @@ constexpr Point kBadgeAt{121, 18};
 constexpr Point kMultiplierTextAt{44, 84};
 constexpr Point kExhaustedTextAt{50, 50};
 constexpr int kCardTop = 16;
-constexpr int kCardWidth = 36;
-constexpr int kCardHeight = 55;
 
 constexpr float kOfferPauseSeconds = 0.7f;
 constexpr std::string_view kRule = "----------------------";

@@ -13,7 +13,6 @@ namespace matgo {
 
 namespace {
 
-constexpr Colour kYellow = 0xFFFF;
 constexpr int kRibbonSet = 3;
 constexpr int kGodoriBirds = 3;
 constexpr int kGodoriPoints = 5;

@@ -22,12 +22,6 @@ namespace matgo {
 
 namespace {
 
-constexpr Colour kYellow = 0xFFFF;
-constexpr Colour kWhite = 0xFFFFFF;
-constexpr Colour kOrange = 0x80FF;
-constexpr Colour kSilver = 0xC0C0C0;
-constexpr Colour kGreen = 0xFF00;
-constexpr Colour kBlack = 0;
 constexpr std::string_view kRule = "=====================";
 constexpr std::string_view kStakeResetNotice =
     "현재판이 종료되어 점당점수(100점) 또는 서비스피갯수(1장)으로 초기화됩니다";

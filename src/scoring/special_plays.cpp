@@ -12,7 +12,7 @@
 #include "media/play_sound.h"
 #include "opponent/board_drawing.h"
 #include "opponent/chat_notice.h"
-#include "opponent/player_input.h"
+#include "opponent/decision_panels.h"
 #include "scoring/go_stop.h"
 #include "scoring/score_calculation.h"
 #include "scoring/settlement.h"
@@ -21,10 +21,6 @@ namespace matgo {
 
 namespace {
 
-constexpr Colour kYellow = 0xFFFF;
-constexpr Colour kWhite = 0xFFFFFF;
-constexpr int kCardWidth = 36;
-constexpr int kCardHeight = 55;
 constexpr int kMonths = 12;
 constexpr int kCardsPerMonth = 4;
 // The three bombed cards fan out over their month's stack by this step.

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/hand_start.h"
+#include "engine/start_request.h"
 #include "engine/wait_and_players.h"
 #include "media/play_sound.h"
 #include "online/game_exit.h"

@@ -110,7 +110,7 @@ std::int16_t Settings_ServicePi(Game& game, bool write, std::int16_t value) {
             static_cast<std::int16_t>(Text_NumberInRange(*text, 1, 5).value_or(kDefaultServicePi));
         if (game.Account.PremiumMember != "T") {
             count = kDefaultServicePi;
-            채팅_알림(game, "frmGame", kRegularMemberNotice, Rgb(0, 255, 0), false);
+            채팅_알림(game, "frmGame", kRegularMemberNotice, kGreen, false);
         }
     }
     return writeSetting(game, kServicePiKey, std::to_string(count)) ? count : servicePiBroken(game);

@@ -23,7 +23,7 @@ struct ImageListInfo {
     Colour transparent;
 };
 
-inline constexpr Colour kImageListTransparent = Rgb(255, 0, 255);
+inline constexpr Colour kImageListTransparent = kMagenta;
 
 inline constexpr std::array<ImageListInfo, 3> kImageLists{{
     // Card faces 1..48, the card back 49, the placeholder 50, the playable mark 51, bonus cards

@@ -11,7 +11,6 @@ namespace matgo {
 namespace {
 
 constexpr std::string_view kAvatarSheet = "img_Avatas.gif";
-constexpr Colour kMagenta = Rgb(255, 0, 255);
 constexpr Rect kBoardCharacter{698, 478, kCharacterCellWidth, kCharacterCellHeight};
 constexpr int kSpeedMax = 300;
 constexpr int kSpeedLargeStep = 5;

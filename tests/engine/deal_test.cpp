@@ -4,8 +4,10 @@
 #include <map>
 #include <set>
 
+#include "engine/deck.h"
 #include "engine/floor_and_hand.h"
 #include "engine/hand_start.h"
+#include "engine/start_request.h"
 #include "engine/table_fixture.h"
 #include "opponent/board_drawing.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/hand_start.h"
+#include "engine/hand_reset.h"
+#include "engine/shuffle_animation.h"
 #include "engine/table_fixture.h"
 #include "platform/headless/recording_canvas.h"
 

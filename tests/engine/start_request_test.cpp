@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/flow_fixture.h"
-#include "engine/hand_start.h"
+#include "engine/start_request.h"
 #include "opponent/computer_decisions.h"
 
 namespace matgo {

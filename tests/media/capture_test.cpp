@@ -11,6 +11,7 @@
 
 #include "media/capture_table.h"
 #include "opponent/player_input.h"
+#include "opponent/result_panel.h"
 
 namespace matgo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/hand_start.h"
+#include "engine/start_request.h"
 #include "online/wire_codec.h"
 #include "online_game.h"
 #include "opponent/computer_decisions.h"

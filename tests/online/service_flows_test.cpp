@@ -4,7 +4,8 @@
 
 #include <memory>
 
-#include "engine/hand_start.h"
+#include "engine/hand_reset.h"
+#include "engine/start_request.h"
 #include "online/game_exit.h"
 #include "online/items.h"
 #include "online/login.h"

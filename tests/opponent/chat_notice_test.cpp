@@ -10,8 +10,6 @@
 namespace matgo {
 namespace {
 
-constexpr Colour kYellow = 0xFFFF;
-constexpr Colour kWhite = 0xFFFFFF;
 
 struct Chat {
     HeadlessPlatform hp;

@@ -5,6 +5,8 @@
 
 #include "engine/floor_and_hand.h"
 #include "engine/turn.h"
+#include "opponent/decision_panels.h"
+#include "opponent/panel_answers.h"
 #include "opponent/play_table.h"
 #include "opponent/player_input.h"
 #include "opponent/recorded_drawing.h"

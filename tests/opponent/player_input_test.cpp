@@ -8,6 +8,7 @@
 #include "opponent/play_table.h"
 #include "opponent/player_input.h"
 #include "opponent/recorded_drawing.h"
+#include "opponent/result_panel.h"
 #include "scoring/settlement.h"
 
 namespace matgo {

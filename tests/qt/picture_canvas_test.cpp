@@ -10,8 +10,6 @@
 namespace matgo {
 namespace {
 
-constexpr Colour kWhite = 0xFFFFFF;
-constexpr Colour kMagenta = 0xFF00FF;
 
 QColor at(const QImage& image, int x, int y) {
     return image.pixelColor(x, y);

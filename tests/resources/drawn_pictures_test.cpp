@@ -8,7 +8,9 @@
 
 #include "online/login.h"
 #include "online/login_window.h"
+#include "opponent/decision_panels.h"
 #include "opponent/player_input.h"
+#include "opponent/result_panel.h"
 #include "resources/picture_audit.h"
 #include "scoring/settlement.h"
 #include "shell/board_buttons.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/hand_start.h"
+#include "engine/start_request.h"
 #include "online/login.h"
 #include "online/login_store.h"
 #include "opponent/computer_decisions.h"

@@ -12,7 +12,6 @@ namespace {
 
 using test::SignedInGame;
 
-constexpr Colour kMagenta = 0xFF00FF;
 
 struct OptionsTable : SignedInGame {
     OptionsWindow& open() {

@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-#include "engine/game.h"
-#include "platform/headless/httplib_http_client.h"
 #include "platform/headless/memory_files.h"
 #include "platform/headless/memory_settings_store.h"
 #include "platform/headless/pattern_screen_grab.h"
@@ -16,6 +14,8 @@
 #include "platform/headless/virtual_audio_out.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/headless/virtual_event_loop.h"
+#include "platform/http/httplib_http_client.h"
+#include "platform/platform.h"
 
 namespace matgo {
 

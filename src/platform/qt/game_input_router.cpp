@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "engine/game.h"
+#include "opponent/panel_answers.h"
 #include "opponent/player_input.h"
+#include "opponent/result_panel.h"
 #include "platform/qt/mouse_buttons.h"
 
 namespace matgo {

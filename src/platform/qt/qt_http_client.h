@@ -8,7 +8,7 @@
 
 #include <mutex>
 
-#include "platform/headless/httplib_http_client.h"
+#include "platform/http/httplib_http_client.h"
 #include "platform/http_client.h"
 
 namespace matgo {

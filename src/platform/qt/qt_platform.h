@@ -7,7 +7,7 @@
 #include <QString>
 #include <utility>
 
-#include "engine/game.h"
+#include "platform/platform.h"
 #include "platform/qt/qt_audio_out.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_dialogs.h"

@@ -1,4 +1,4 @@
-#include "platform/headless/httplib_http_client.h"
+#include "platform/http/httplib_http_client.h"
 
 #include <httplib.h>
 
