@@ -11,7 +11,8 @@ namespace {
 
 constexpr QSize kGameWindow{1000, 600};
 constexpr QSize kNewsWindow{504, 430};  // 500 x 400 in a frame with a title bar
-constexpr int kColumnX = 588;
+// The board's right-hand column begins at x 588, its start and item buttons at y 366.
+constexpr QPoint kPlayCorner{588, 366};
 const QRect kLaptop{0, 0, 1280, 800};
 const QRect kDesktop{0, 0, 1920, 1080};
 
@@ -69,32 +70,50 @@ class WindowPlacementTest : public QObject {
             << QRect(QPoint(100, 200), kGameWindow) << kDesktop << QPoint(1100, 200);
         QTest::newRow("room on the left only")
             << QRect(QPoint(900, 50), kGameWindow) << kDesktop << QPoint(396, 50);
-        // 1280 x 800 with the game window in the middle: no room on either side.
-        QTest::newRow("no room beside") << QRect(QPoint(140, 100), kGameWindow) << kLaptop
-                                        << QPoint(140 + (kColumnX - 504) / 2, 100);
-        QTest::newRow("no room beside, on a second screen")
-            << QRect(QPoint(1960, 0), kGameWindow) << QRect(1920, 0, 1280, 800)
-            << QPoint(1960 + (kColumnX - 504) / 2, 0);
+        // 1280 x 800 with the game window in the middle: no room on either side. The news
+        // window ends above the start and item buttons and reaches up over the screen's edge
+        // above the game window.
+        QTest::newRow("no room beside")
+            << QRect(QPoint(140, 100), kGameWindow) << kLaptop
+            << QPoint(140 + (kPlayCorner.x() - 504) / 2, 100 + kPlayCorner.y() - 430);
     }
 
     void newsWindowGoesBesideTheGameWindowOrOverThePlayArea() {
         QFETCH(QRect, game);
         QFETCH(QRect, screen);
         QFETCH(QPoint, place);
-        const QPoint at = TodayWindow_Place(game, kNewsWindow, screen, kColumnX);
+        const QPoint at = TodayWindow_Place(game, kNewsWindow, screen, kPlayCorner);
         QCOMPARE(at, place);
         const QRect news(at, kNewsWindow);
         QVERIFY(screen.contains(news));
-        QVERIFY(!news.intersects(
-            QRect(game.left() + kColumnX, game.top(), game.width() - kColumnX, game.height())));
+        QVERIFY(!news.intersects(columnOf(game)));
+        QVERIFY(!news.intersects(buttonsOf(game)));
     }
 
-    // Dragged partly off the screen, the game window cannot have the news window both over its
-    // play area and whole on the screen: the screen comes first.
+    // With no room above the game window the news window stays on the screen, over the top of
+    // the buttons; still clear of the column.
     void newsWindowStaysOnTheScreen() {
-        const QPoint at = TodayWindow_Place(QRect(QPoint(-100, 300), kGameWindow), kNewsWindow,
-                                            kLaptop, kColumnX);
-        QVERIFY(kLaptop.contains(QRect(at, kNewsWindow)));
+        const QRect game(QPoint(1960, 0), kGameWindow);
+        const QRect screen(1920, 0, 1280, 800);
+        const QPoint at = TodayWindow_Place(game, kNewsWindow, screen, kPlayCorner);
+        QCOMPARE(at, QPoint(1960 + (kPlayCorner.x() - 504) / 2, 0));
+        QVERIFY(!QRect(at, kNewsWindow).intersects(columnOf(game)));
+
+        // Dragged partly off the screen, the game window cannot have it both over its play area
+        // and whole on the screen: the screen comes first.
+        const QPoint off = TodayWindow_Place(QRect(QPoint(-100, 300), kGameWindow), kNewsWindow,
+                                             kLaptop, kPlayCorner);
+        QVERIFY(kLaptop.contains(QRect(off, kNewsWindow)));
+    }
+
+  private:
+    static QRect columnOf(QRect game) {
+        return {game.left() + kPlayCorner.x(), game.top(), game.width() - kPlayCorner.x(),
+                game.height()};
+    }
+    // The start and item buttons, 229..570 across from y 366.
+    static QRect buttonsOf(QRect game) {
+        return {game.left() + 229, game.top() + kPlayCorner.y(), 570 - 229, 56};
     }
 };
 

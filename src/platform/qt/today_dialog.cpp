@@ -1,6 +1,7 @@
 #include "platform/qt/today_dialog.h"
 
 #include <QCloseEvent>
+#include <QMargins>
 #include <QPushButton>
 #include <QScreen>
 
@@ -14,9 +15,12 @@ namespace matgo {
 
 namespace {
 
-// The board's right-hand column (the players' panels, the mission panel, the chat and the menu
-// buttons) begins here on the game window.
-constexpr int kBoardColumnX = 588;
+// Where the board's right-hand column (the players' panels, the mission panel, the chat and the
+// menu buttons) and, below the play area, the start and item buttons begin on the game window.
+constexpr QPoint kPlayCorner{588, 366};
+// Before a window is first shown its frame is not known yet (the window manager adds it when it
+// maps the window): the place allows for a title bar and thin borders.
+constexpr QMargins kFrameAllowance{4, 32, 4, 4};
 constexpr QSize kCloseButtonSize{24, 20};
 constexpr int kCloseButtonMargin = 4;
 
@@ -24,7 +28,7 @@ constexpr int kCloseButtonMargin = 4;
 
 TodayDialog::TodayDialog(Game& game, TodayWindow& window, QNetworkAccessManager& network,
                          QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, Qt::Dialog),
       game_(game),
       window_(window),
       pictureBox_(new QWidget(this)),
@@ -70,7 +74,10 @@ void TodayDialog::unload() {
 void TodayDialog::placeBeside(const QWidget& owner) {
     const QScreen* screen = owner.screen();
     const QRect room = screen != nullptr ? screen->availableGeometry() : owner.frameGeometry();
-    move(TodayWindow_Place(owner.frameGeometry(), frameGeometry().size(), room, kBoardColumnX));
+    const QRect frame = frameGeometry();
+    const QRect framed = frame.size() == size() ? frame.marginsAdded(kFrameAllowance) : frame;
+    // A window's place is its frame's corner.
+    move(TodayWindow_Place(owner.frameGeometry(), framed.size(), room, kPlayCorner));
 }
 
 void TodayDialog::closeEvent(QCloseEvent* event) {

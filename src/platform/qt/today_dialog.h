@@ -1,7 +1,8 @@
 // The today window on the screen: the news page in a web panel inside the window's picture box.
 // It stays open beside the game window until the user closes it or the program ends. A page that
-// does not come leaves the panel blank. Its own close button closes it where no window manager
-// gives it a frame to close it by.
+// does not come leaves the panel blank. It is a dialog of the game window, so that a window
+// manager keeps it above the game window as long as it is open; its own close button closes it
+// where no window manager gives it a frame to close it by.
 #pragma once
 
 #include <QWidget>
@@ -26,7 +27,7 @@ class TodayDialog final : public QWidget {
     // The game unloaded the today window: it leaves the screen without asking the game again.
     void unload();
     // Places the window beside the owner where the screen has room, else over the owner's play
-    // area, clear of the board's right-hand column.
+    // area, clear of the board's right-hand column and of the start and item buttons.
     void placeBeside(const QWidget& owner);
 
     PanelBrowser* page() const { return page_; }

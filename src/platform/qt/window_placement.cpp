@@ -64,7 +64,7 @@ std::string WindowPlace_Text(QPoint place) {
     return std::to_string(place.x()) + "," + std::to_string(place.y());
 }
 
-QPoint TodayWindow_Place(QRect game, QSize today, QRect screen, int columnX) {
+QPoint TodayWindow_Place(QRect game, QSize today, QRect screen, QPoint playCorner) {
     const int right = game.right() + 1;
     const int left = game.left() - today.width();
     QPoint at;
@@ -73,7 +73,8 @@ QPoint TodayWindow_Place(QRect game, QSize today, QRect screen, int columnX) {
     } else if (left >= screen.left()) {
         at = {left, game.top()};
     } else {
-        at = {game.left() + (columnX - today.width()) / 2, game.top()};
+        at = game.topLeft() + QPoint((playCorner.x() - today.width()) / 2,
+                                     std::min(0, playCorner.y() - today.height()));
     }
     return moveOnto(QRect(at, today), screen);
 }

@@ -24,9 +24,11 @@ std::optional<QPoint> WindowPlace_Read(std::string_view text);
 std::string WindowPlace_Text(QPoint place);
 
 // The news window's place: beside the game window, on its right or else on its left, when the
-// screen has room for it there; otherwise over the board's play area, left of the board's
-// right-hand column (which begins at columnX of the game window), so that it hides none of the
-// column's panels and buttons. Always on the screen.
-QPoint TodayWindow_Place(QRect game, QSize today, QRect screen, int columnX);
+// screen has room for it there; otherwise over the board's play area, with its bottom right
+// corner at most at playCorner of the game window, where the board's right-hand column (x) and
+// the start and item buttons (y) begin, so that it hides none of the column's panels and
+// buttons and leaves the way to the first hand open; it reaches up over the game window's top
+// edge as far as needed. Always on the screen, which comes first.
+QPoint TodayWindow_Place(QRect game, QSize today, QRect screen, QPoint playCorner);
 
 }  // namespace matgo

@@ -1,7 +1,8 @@
 // The client as a new player meets it on a 1280 x 800 screen: the board's buttons are there from
-// the start and after the sign-in, the news window hides none of the board's right-hand column and
-// can be closed by its own button, a second start brings forward the window the player must act
-// on, and the game window comes back where it was left, always on the screen.
+// the start and after the sign-in, the news window hides none of the board's right-hand column
+// nor its start and item buttons and can be closed by its own button, a second start brings
+// forward the window the player must act on, and the game window comes back where it was left,
+// always on the screen.
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -147,6 +148,10 @@ class ClientDesktopTest : public QObject {
                                                           .arg(news.width())
                                                           .arg(news.height())));
         QVERIFY(screenArea(today).contains(news));
+        // The way to the first hand stays open.
+        for (const ButtonPlace& button : kHandButtons) {
+            QVERIFY2(!news.intersects(button.at.translated(game.topLeft())), button.picture);
+        }
 
         QVERIFY(today.closeButton()->isVisible());
         QTest::mouseClick(today.closeButton(), Qt::LeftButton);
