@@ -2,13 +2,20 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QSessionManager>
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "online/game_exit.h"
 #include "platform/qt/game_fonts.h"
+#include "platform/qt/login_dialog.h"
 #include "platform/qt/web_panel_view.h"
+#include "platform/qt/window_placement.h"
 #include "shell/close_down.h"
+#include "shell/settings_scope.h"
 #include "shell/start_up.h"
 #include "windows/web_panels.h"
 
@@ -19,8 +26,17 @@ namespace {
 // A card slide takes CardSpeed steps of this many seconds.
 constexpr float kSlideStepSeconds = 0.005f;
 
+// Where the game window was when the program last closed, in the game's settings.
+constexpr std::string_view kWindowPlaceKey = "WindowPos";
+
 QString programFolder() {
     return QCoreApplication::applicationDirPath();
+}
+
+// The icon the installed menu entry gives the game, else the one among its pictures.
+QIcon gameIcon() {
+    return QIcon::fromTheme(QStringLiteral("velmora-matgo"),
+                            QIcon(programFolder() + QStringLiteral("/images/icon_game.png")));
 }
 
 }  // namespace
@@ -28,12 +44,15 @@ QString programFolder() {
 void GameApp_PrepareApplication() {
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("VelmoraMatgo"));
+    // The desktop joins the windows to the menu entry of this name, with its name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmora-matgo"));
+    QGuiApplication::setWindowIcon(gameIcon());
     GameFonts::load(programFolder() + QStringLiteral("/fonts"));
 }
 
 GameApp::GameApp(QString instanceName)
     : pictures_(programFolder()),
-      canvases_(pictures_),
+      canvases_(pictures_, qApp->devicePixelRatio()),
       platform_(canvases_, std::move(instanceName)),
       game_(platform_.services()),
       window_(std::make_unique<GameWindowWidget>(game_, pictures_)) {
@@ -47,6 +66,8 @@ GameApp::GameApp(QString instanceName)
         game_, canvases_, window_.get(),
         GameWindowLink{[this] { showGameWindow(); }, [this] { gameWindowUnloaded(); }});
     game_.windows = host_.get();
+    platform_.instance.setPendingWindow([this]() -> QWidget* { return host_->login(); });
+    connect(&endRequests_, &QtTerminationSignals::requested, this, &GameApp::leaveOnRequest);
 
     // The session manager asks first; the application's end is the last chance.
     connect(qApp, &QGuiApplication::commitDataRequest, this,
@@ -74,11 +95,24 @@ void GameApp::addWebPanels() {
 }
 
 void GameApp::showGameWindow() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect place = window_->rect();
-        place.moveCenter(screen->availableGeometry().center());
-        window_->move(place.topLeft());
+    // The program was asked to end while it started.
+    if (finished_) {
+        return;
     }
+    window_->setWindowTitle(QString::fromStdString(game_.Program.Title));
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        std::string kept;
+        const bool read = platform_.settings.read(kSettingsApplication, kSettingsSection,
+                                                  kWindowPlaceKey, kept) == SettingsStatus::Ok;
+        QList<QRect> screens;
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            screens << screen->availableGeometry();
+        }
+        window_->move(GameWindow_Place(read ? WindowPlace_Read(kept) : std::nullopt,
+                                       window_->frameGeometry().size(), screens,
+                                       primary->availableGeometry()));
+    }
+    shown_ = true;
     window_->show();
     window_->raise();
     window_->activateWindow();
@@ -86,6 +120,7 @@ void GameApp::showGameWindow() {
 }
 
 void GameApp::gameWindowUnloaded() {
+    keepWindowPlace();
     window_->hide();
     if (!finished_) {
         finished_ = true;
@@ -93,8 +128,25 @@ void GameApp::gameWindowUnloaded() {
     }
 }
 
+void GameApp::keepWindowPlace() {
+    if (shown_ && !finished_) {
+        platform_.settings.write(kSettingsApplication, kSettingsSection, kWindowPlaceKey,
+                                 WindowPlace_Text(window_->pos()));
+    }
+}
+
 void GameApp::closeDown() {
     GameWindow_Unload(game_);
+}
+
+// Posted to the game, so that a request to the game service in flight is answered first and the
+// leaving runs between the game's own steps.
+void GameApp::leaveOnRequest() {
+    platform_.loop.post([this] {
+        if (game_.window.Loaded && !game_.window.ClosingDown) {
+            게임_퇴장(game_);
+        }
+    });
 }
 
 }  // namespace matgo

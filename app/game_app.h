@@ -3,7 +3,11 @@
 // around it. start() runs the game's start-up (the loading window, the game window, the login
 // window); the client is finished when the game unloads its window at the end of the close-down,
 // however the close-down was reached: the exit button, the window manager's close box, the login
-// window closed or failed, the idle time-out, or the desktop session ending.
+// window closed or failed, the idle time-out, the desktop session ending, or a request to end
+// from the system (SIGTERM, SIGINT, SIGHUP), which leaves as the exit button does.
+//
+// The game window comes back where the player left it ("WindowPos" in the game's settings),
+// always whole on a screen.
 #pragma once
 
 #include <QObject>
@@ -15,12 +19,13 @@
 #include "platform/qt/picture_cache.h"
 #include "platform/qt/qt_canvas_factory.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_termination_signals.h"
 #include "platform/qt/qt_window_host.h"
 
 namespace matgo {
 
-// The application's names and the game's font from "fonts/" beside the program. Once per process,
-// after the QApplication is made.
+// The application's names, its icon and the game's font from "fonts/" beside the program. Once per
+// process, after the QApplication is made.
 void GameApp_PrepareApplication();
 
 class GameApp final : public QObject {
@@ -54,6 +59,9 @@ class GameApp final : public QObject {
     void gameWindowUnloaded();
     // The desktop session ends or the application quits: the close-down runs if it has not.
     void closeDown();
+    // The system asked the program to end: it leaves as by the exit button, without the question.
+    void leaveOnRequest();
+    void keepWindowPlace();
 
     PictureCache pictures_;
     QtCanvasFactory canvases_;
@@ -61,6 +69,8 @@ class GameApp final : public QObject {
     Game game_;
     std::unique_ptr<GameWindowWidget> window_;
     std::unique_ptr<QtWindowHost> host_;
+    QtTerminationSignals endRequests_;
+    bool shown_ = false;
     bool finished_ = false;
 };
 

@@ -18,7 +18,11 @@ for staged in "$staging"/*.png; do
     case "$name" in
         *.jpg) convert "$staged" -sampling-factor 1x1 -quality 92 -strip "$images/$name" ;;
         *.gif) convert "$staged" +dither -strip "$images/$name" ;;
-        *.png) convert "$staged" -strip "PNG24:$images/$name" ;;
+        *.png)
+            # A picture with transparency (the icon) keeps it; the others are plain RGB.
+            format=PNG24
+            if [ "$(identify -format '%[channels]' "$staged")" = srgba ]; then format=PNG32; fi
+            convert "$staged" -strip "$format:$images/$name" ;;
     esac
 done
 

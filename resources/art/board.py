@@ -120,6 +120,15 @@ def board():
     return img
 
 
+def with_buttons_at_rest(board_img, buttons):
+    """The board with each (two-state picture, x, y) button's normal (left) half laid on it."""
+    img = board_img.copy()
+    for picture, x, y in buttons:
+        w, h = picture.width // 2, picture.height
+        img.paste(picture.crop((0, 0, w, h)), (x, y))
+    return img
+
+
 def loading(card_faces, card_back):
     """The loading picture: the title over a fan of cards."""
     img = vertical_gradient(BOARD_W, BOARD_H, (20, 60, 40), (8, 24, 16))

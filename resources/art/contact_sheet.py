@@ -98,10 +98,6 @@ def mock_board(images, out):
     page = Image.open(os.path.join(images, "img_groom.jpg")).convert("RGB")
     d = ImageDraw.Draw(page)
     shadow_text(d, 97, 7, "[초보방] 점당 100원 / 서비스피 1장", (255, 255, 255), (0, 84, 166), 9)
-    for x, name in ((693, "btn_GameMenu_Option.gif"), (726, "btn_GameMenu_Min.gif"),
-                    (759, "btn_GameMenu_Exit2.gif")):
-        page.paste(Image.open(os.path.join(images, name)).convert("RGB").crop((0, 0, 31, 20)),
-                   (x, 4))
     floor = {227: (175, [1, 2]), 316: (175, [21]), 187: (268, [33]), 339: (268, [45, 46, 47]),
              217: (359, [36]), 307: (359, [13]), 137: (175, [29]), 407: (175, [40])}
     for x, (y, stack) in floor.items():

@@ -377,6 +377,36 @@ def logo():
     return s.result()
 
 
+def game_icon(left_card, right_card, size=256):
+    """The program's icon: two bright cards fanned over a felt tile with a gold rim.
+
+    The cards come as large drawings (before their reduction to the card size), so that they stay
+    sharp at the icon's size; the corners around the tile are transparent.
+    """
+    k = 4
+    big = Image.new("RGBA", (size * k, size * k), (0, 0, 0, 0))
+    mask = Image.new("L", big.size, 0)
+    inset, radius = 10 * k, 44 * k
+    ImageDraw.Draw(mask).rounded_rectangle([inset, inset, size * k - 1 - inset,
+                                            size * k - 1 - inset], radius=radius, fill=255)
+    big.paste(vertical_gradient(size * k, size * k, (40, 122, 78), (16, 62, 40)), (0, 0), mask)
+    ImageDraw.Draw(big).rounded_rectangle([inset, inset, size * k - 1 - inset,
+                                           size * k - 1 - inset], radius=radius, outline=GOLD,
+                                          width=6 * k)
+    card_h = 176 * k
+    for card, angle, cx in ((left_card, 12, 100), (right_card, -10, 156)):
+        face = card.convert("RGBA").resize((card_h * card.width // card.height, card_h),
+                                           Image.LANCZOS)
+        turned = face.rotate(angle, expand=True, resample=Image.BICUBIC)
+        shadow = Image.new("RGBA", turned.size, (0, 0, 0, 0))
+        shadow.paste((0, 0, 0, 120), (0, 0), turned.getchannel("A"))
+        shadow = shadow.filter(ImageFilter.GaussianBlur(5 * k))
+        x, y = cx * k - turned.width // 2, 132 * k - turned.height // 2
+        big.alpha_composite(shadow, (x + 4 * k, y + 6 * k))
+        big.alpha_composite(turned, (x, y))
+    return big.resize((size, size), Image.LANCZOS)
+
+
 # ---------------------------------------------------------------- the login window
 
 LOGIN_W, LOGIN_H = 350, 354

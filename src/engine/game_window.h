@@ -62,6 +62,7 @@ struct GameWindow {
     bool Visible = true;
     bool Loaded = true;        // false once the window has been unloaded (the program closes)
     bool ClosingDown = false;  // set as the program starts to close down, before anything else
+    bool Leaving = false;      // 게임_퇴장 has begun: the exit is reported once
     int LeftTwips = 0;         // left edge, moved by the earthquake and by dragging
     int TopTwips = 0;
     ZOrderCounter zOrder;

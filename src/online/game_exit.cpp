@@ -56,6 +56,12 @@ void Exit_Confirm(Game& game) {
 }
 
 void 게임_퇴장(Game& game) {
+    // The exit button and a request to end from the system may both come, one while the other
+    // waits its second.
+    if (game.window.Leaving || !game.window.Loaded) {
+        return;
+    }
+    game.window.Leaving = true;
     if (game.OnlineMode) {
         Net_Post(game, game.Urls.url(kExitPath),
                  "OK|" + game.Program.ClientVersion + "|" + game.Account.Name + "|" +

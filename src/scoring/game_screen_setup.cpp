@@ -63,6 +63,7 @@ void 게임_게임폼셋팅(Game& game) {
     Game_ResetHand(game);
     소리_재생하기(game, "MROOM");
     Board_ResetDisplays(game);
+    Board_DrawButtons(game);
     Board_DrawRoomTitle(game);
     Panel_DrawPlayer(game, kUser);
 

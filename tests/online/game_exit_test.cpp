@@ -87,6 +87,23 @@ TEST(GameExit, ReportsTheExitWithTheNewlyChosenCharacter) {
     }
 }
 
+// The system's request to end can come while the exit button's leaving waits its second.
+TEST(GameExit, LeavingAgainWhileLeavingReportsNothingMore) {
+    ScriptedService service;
+    service.reply(kExitPath, "OK");
+    OnlineGame online(service.baseUrl());
+    online.signIn("김철수", "100000");
+    online.hp.loop.post([&] { 게임_퇴장(online.game); });
+    게임_퇴장(online.game);
+    게임_퇴장(online.game);
+    std::size_t reports = 0;
+    for (const auto& request : service.requests()) {
+        reports += request.path == kExitPath ? 1 : 0;
+    }
+    EXPECT_EQ(reports, 1u);
+    EXPECT_FALSE(online.game.window.Loaded);
+}
+
 TEST(GameExit, OfflineOrUnansweredTheGameStillCloses) {
     ScriptedService service;
     OnlineGame offline(service.baseUrl());

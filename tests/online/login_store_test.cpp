@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "opponent/recorded_drawing.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/settings_scope.h"
 
@@ -79,6 +80,16 @@ TEST_F(LoginStore, TheWindowSetUpPostsTheRulesAndOffersTheContestOncePerRun) {
     Login_Store(game, Login_OfflineFields(), "홍길동", "secret");
 
     EXPECT_TRUE(game.window.Enabled);
+    // The first hand starts from the board's buttons, drawn at rest.
+    std::vector<std::pair<std::string, Rect>> buttons;
+    for (const CanvasOperation& copy : pictureCopies(game.window.픽쳐_게임판)) {
+        if (copy.picture.rfind("btn_", 0) == 0) {
+            buttons.emplace_back(copy.picture, copy.source);
+        }
+    }
+    EXPECT_EQ(buttons,
+              (std::vector<std::pair<std::string, Rect>>{{"btn_GameStart.gif", {0, 0, 179, 55}},
+                                                         {"btn_Item.gif", {0, 0, 149, 56}}}));
     EXPECT_TRUE(chatHas("- 총통/3뻑 점당금액의 <3배>\r\n- 첫뻑시 점당금액의 <3배> \r\n"));
     EXPECT_TRUE(chatHas("- 게임대회에 신청하시면 게임미션 무제한 사용가능합니다"));
     ASSERT_EQ(hp.dialogs.shown().size(), 1u);

@@ -37,6 +37,7 @@ class PictureCanvasTest : public QObject {
     void missingAndBrokenPicturesDrawNothing();
     void drawingKeysOutTheTransparentColourAndStretches();
     void textAndBoxesPaintInTheirColoursAndClearEmptiesTheLayer();
+    void onADenseScreenTextIsDrawnAtTheScreensOwnPixels();
     void refreshTellsTheListener();
 
   private:
@@ -132,6 +133,36 @@ void PictureCanvasTest::textAndBoxesPaintInTheirColoursAndClearEmptiesTheLayer()
         }
     }
     QVERIFY(yellow > 20);
+}
+
+// At twice the pixels (QT_SCALE_FACTOR=2) the layer has twice the pixels each way: pictures
+// cover their doubled place, and text is drawn with the small pixels, not doubled from big ones.
+void PictureCanvasTest::onADenseScreenTextIsDrawnAtTheScreensOwnPixels() {
+    PictureCache cache(files_.folder());
+    QtCanvasFactory canvases(cache, 2.0);
+    auto made = canvases.makeCanvas("picture", 120, 40);
+    const auto& canvas = static_cast<QtCanvas&>(*made);
+    QCOMPARE(canvas.size(), QSize(120, 40));
+    QCOMPARE(canvas.image().size(), QSize(240, 80));
+
+    made->drawPicture("plain.png", {0, 0, 10, 10}, {0, 0, 10, 10});
+    QCOMPARE(at(canvas.image(), 19, 19), test::kPlainGreen);
+    QCOMPARE(qAlpha(canvas.image().pixel(21, 21)), 0);
+
+    made->clear();
+    made->drawText("벨모라 100", {2, 2}, {0xFFFF, true, 12});
+    int unevenBlocks = 0;
+    const QImage& image = canvas.image();
+    for (int y = 0; y + 1 < image.height(); y += 2) {
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb corner = image.pixel(x, y);
+            if (image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner ||
+                image.pixel(x + 1, y + 1) != corner) {
+                ++unevenBlocks;
+            }
+        }
+    }
+    QVERIFY(unevenBlocks > 20);
 }
 
 void PictureCanvasTest::refreshTellsTheListener() {

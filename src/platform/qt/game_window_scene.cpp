@@ -58,7 +58,7 @@ QRect GameWindowScene::bounds(const PictureControl& control) const {
     QSize size(control.Width, control.Height);
     if (size.width() <= 0 || size.height() <= 0) {
         if (const auto* canvas = dynamic_cast<const QtCanvas*>(control.canvas.get())) {
-            size = canvas->image().size();
+            size = canvas->size();
         } else {
             size = pictures_.picture(control.Picture).size();
         }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QRect>
+#include <QtMath>
 #include <utility>
 
 #include "platform/qt/game_fonts.h"
@@ -19,10 +20,12 @@ QRect toQRect(Rect rect) {
 }  // namespace
 
 QtCanvas::QtCanvas(PictureCache& pictures, std::shared_ptr<const CanvasListener> listener,
-                   int width, int height)
+                   int width, int height, qreal scale)
     : pictures_(pictures),
       listener_(std::move(listener)),
-      image_(qMax(1, width), qMax(1, height), QImage::Format_ARGB32_Premultiplied) {
+      image_(qCeil(qMax(1, width) * scale), qCeil(qMax(1, height) * scale),
+             QImage::Format_ARGB32_Premultiplied) {
+    image_.setDevicePixelRatio(scale);
     image_.fill(Qt::transparent);
 }
 

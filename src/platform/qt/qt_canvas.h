@@ -1,6 +1,9 @@
 // The Qt canvas of a picture control: a transparent layer, the size of the control, over the
 // control's own picture. Clearing it lets the picture show through again; refreshing tells the
 // window showing it to repaint.
+//
+// On a screen with more pixels to the game's pixel (a scale factor of 2), the layer has as many
+// more: the game draws in its own pixels, text comes out sharp, and pictures cover their place.
 #pragma once
 
 #include <QImage>
@@ -22,7 +25,7 @@ struct CanvasListener {
 class QtCanvas final : public Canvas {
   public:
     QtCanvas(PictureCache& pictures, std::shared_ptr<const CanvasListener> listener, int width,
-             int height);
+             int height, qreal scale = 1.0);
 
     void clear() override;
     void drawPicture(std::string_view picture, Rect source, Rect destination,
@@ -31,7 +34,10 @@ class QtCanvas final : public Canvas {
     void drawBox(Rect box, Colour colour, bool filled) override;
     void refresh() override;
 
+    // The layer, with the screen's pixels and their ratio to the game's.
     const QImage& image() const { return image_; }
+    // The layer's size in the game's pixels.
+    QSize size() const { return image_.deviceIndependentSize().toSize(); }
     // Grows with every change of the layer, refreshed or not.
     std::uint64_t revision() const { return revision_; }
 

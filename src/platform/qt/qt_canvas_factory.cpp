@@ -5,8 +5,9 @@
 
 namespace matgo {
 
-QtCanvasFactory::QtCanvasFactory(PictureCache& pictures)
+QtCanvasFactory::QtCanvasFactory(PictureCache& pictures, qreal scale)
     : pictures_(pictures),
+      scale_(scale),
       listeners_(std::make_shared<Listeners>()),
       listener_(std::make_shared<CanvasListener>()) {
     // The canvases share the listeners, so a canvas that outlives the factory stays safe.
@@ -14,7 +15,7 @@ QtCanvasFactory::QtCanvasFactory(PictureCache& pictures)
 }
 
 std::unique_ptr<Canvas> QtCanvasFactory::makeCanvas(std::string_view, int width, int height) {
-    return std::make_unique<QtCanvas>(pictures_, listener_, width, height);
+    return std::make_unique<QtCanvas>(pictures_, listener_, width, height, scale_);
 }
 
 void QtCanvasFactory::setRefreshListener(std::function<void()> listener) {

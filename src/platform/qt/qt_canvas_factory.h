@@ -1,4 +1,5 @@
-// Makes the Qt canvases of the game's picture controls, all drawing from one picture cache.
+// Makes the Qt canvases of the game's picture controls, all drawing from one picture cache, with
+// as many pixels to the game's pixel as the screen has (QGuiApplication::devicePixelRatio()).
 #pragma once
 
 #include <QObject>
@@ -17,7 +18,7 @@ class PictureCache;
 
 class QtCanvasFactory final : public CanvasFactory {
   public:
-    explicit QtCanvasFactory(PictureCache& pictures);
+    explicit QtCanvasFactory(PictureCache& pictures, qreal scale = 1.0);
 
     std::unique_ptr<Canvas> makeCanvas(std::string_view controlName, int width,
                                        int height) override;
@@ -37,6 +38,7 @@ class QtCanvasFactory final : public CanvasFactory {
     };
 
     PictureCache& pictures_;
+    qreal scale_;
     std::shared_ptr<Listeners> listeners_;
     std::shared_ptr<CanvasListener> listener_;
 };

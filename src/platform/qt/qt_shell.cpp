@@ -1,6 +1,5 @@
 #include "platform/qt/qt_shell.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -22,6 +21,35 @@ std::optional<QUrl> webAddress(const std::string& target) {
         return std::nullopt;
     }
     return url;
+}
+
+// What opens a folder or a document, and what opens a web page, first found first.
+const QStringList kFileOpeners{QStringLiteral("xdg-open")};
+const QStringList kPageOpeners{QStringLiteral("xdg-open"), QStringLiteral("sensible-browser")};
+
+QString findOpener(const QStringList& openers) {
+    for (const QString& name : openers) {
+        const QString program = QStandardPaths::findExecutable(name);
+        if (!program.isEmpty()) {
+            return program;
+        }
+    }
+    return {};
+}
+
+bool startOpener(const QString& opener, const QString& target) {
+    QProcess process;
+    process.setProgram(opener);
+    process.setArguments({target});
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    return process.startDetached();
+}
+
+bool openWith(const QStringList& openers, const QString& target) {
+    const QString opener = findOpener(openers);
+    return !opener.isEmpty() && startOpener(opener, target);
 }
 
 bool startProgram(const QFileInfo& program, const std::string& parameters) {
@@ -55,7 +83,7 @@ QString QtShell::defaultPageFolder() {
 
 bool QtShell::open(const std::string& target, const std::string& parameters) {
     if (const std::optional<QUrl> address = webAddress(target)) {
-        return QDesktopServices::openUrl(*address);
+        return openWith(kPageOpeners, address->toString(QUrl::FullyEncoded));
     }
     const QFileInfo local(QString::fromStdString(target));
     if (target.empty() || !local.exists()) {
@@ -64,12 +92,13 @@ bool QtShell::open(const std::string& target, const std::string& parameters) {
     if (local.isFile() && local.isExecutable()) {
         return startProgram(local, parameters);
     }
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(local.absoluteFilePath()));
+    return openWith(kFileOpeners, local.absoluteFilePath());
 }
 
 bool QtShell::openPost(const std::string& address) {
     const std::optional<QUrl> url = webAddress(address);
-    if (!url) {
+    const QString opener = findOpener(kPageOpeners);
+    if (!url || opener.isEmpty()) {
         return false;
     }
     QTemporaryFile page(pageFolder_ + QStringLiteral("/velmora-matgo-post-XXXXXX.html"));
@@ -83,7 +112,7 @@ bool QtShell::openPost(const std::string& address) {
         return false;
     }
     page.close();
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(page.fileName()));
+    return startOpener(opener, page.fileName());
 }
 
 }  // namespace matgo

@@ -1,7 +1,12 @@
 // The desktop shell: web addresses open in the user's browser and folders and documents in their
-// default application (QDesktopServices); a program is started directly with the parameters as
+// default application, through the desktop's opener ("xdg-open"; for web addresses Debian's
+// "sensible-browser" where there is none); a program is started directly with the parameters as
 // its one argument, never through a command interpreter. Only http and https addresses and paths
 // that exist are opened; anything else is refused.
+//
+// The opener runs detached with its output dropped: what it or the browser says is nothing the
+// player should read in his terminal. Where no opener is installed, nothing is opened, written or
+// said.
 //
 // An address to open with an empty form post goes to the browser as a small page that submits an
 // empty form to it at once. The page is a private file of this user in the runtime folder (or the

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_single_instance.h"
 
+#include <QApplication>
 #include <QLocalSocket>
 
 #ifdef Q_OS_UNIX
@@ -88,10 +89,20 @@ void QtSingleInstance::readRequests(QLocalSocket& socket) {
 
 void QtSingleInstance::bringWindowForward() {
     if (window_ != nullptr) {
-        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
-        window_->show();
-        window_->raise();
-        window_->activateWindow();
+        // Without a window manager nothing keeps an owned window above its owner: the owner
+        // comes up first, then what the player must act on goes over it.
+        QWidget* front = QApplication::activeModalWidget();
+        if (front == nullptr && pending_) {
+            front = pending_();
+        }
+        for (QWidget* window : {window_.data(), front}) {
+            if (window != nullptr) {
+                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+                window->show();
+                window->raise();
+            }
+        }
+        (front != nullptr ? front : window_.data())->activateWindow();
     }
     emit activationRequested();
 }

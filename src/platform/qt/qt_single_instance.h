@@ -1,6 +1,8 @@
 // One running copy of the game per user, through a local socket named after the program and the
 // user. The first copy listens on it; a later copy finds it there, sends "activate" and ends, and
-// the first copy brings its main window to the front, restored if it was minimised. A socket
+// the first copy brings its main window to the front, restored if it was minimised, and over it
+// the window the player must act on: an open question (any modal window), else the pending window
+// the client names (the login window), else the main window itself takes the focus. A socket
 // left behind by a copy that crashed answers nobody: it is removed and this copy listens instead.
 #pragma once
 
@@ -9,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/single_instance.h"
 
@@ -31,6 +34,8 @@ class QtSingleInstance final : public QObject, public SingleInstance {
 
     // The window to bring forward when a later copy asks.
     void setWindow(QWidget* window) { window_ = window; }
+    // A window over the main one that waits for the player, when there is one (null otherwise).
+    void setPendingWindow(std::function<QWidget*()> pending) { pending_ = std::move(pending); }
     bool isListening() const { return server_.isListening(); }
 
   signals:
@@ -46,6 +51,7 @@ class QtSingleInstance final : public QObject, public SingleInstance {
     QString name_;
     QLocalServer server_;
     QPointer<QWidget> window_;
+    std::function<QWidget*()> pending_;
 };
 
 }  // namespace matgo

@@ -96,6 +96,10 @@ void QtWindowHost::showGame() {
 
 void QtWindowHost::showLogin(LoginWindow& window) {
     unloadWindow(login_);
+    // The program was asked to end while it started: the game window is gone already.
+    if (!game_.window.Loaded) {
+        return;
+    }
     login_ = new LoginDialog(game_, window, canvases_, network_, owner_);
     showOwned(*login_);
 }

@@ -1,26 +1,50 @@
 #include "platform/qt/today_dialog.h"
 
 #include <QCloseEvent>
+#include <QMargins>
+#include <QPushButton>
 #include <QScreen>
 
 #include "engine/game.h"
 #include "platform/qt/form_text.h"
 #include "platform/qt/panel_browser.h"
+#include "platform/qt/window_placement.h"
 #include "windows/today_window.h"
 
 namespace matgo {
 
+namespace {
+
+// Where the board's right-hand column (the players' panels, the mission panel, the chat and the
+// menu buttons) and, below the play area, the start and item buttons begin on the game window.
+constexpr QPoint kPlayCorner{588, 366};
+// Before a window is first shown its frame is not known yet (the window manager adds it when it
+// maps the window): the place allows for a title bar and thin borders.
+constexpr QMargins kFrameAllowance{4, 32, 4, 4};
+constexpr QSize kCloseButtonSize{24, 20};
+constexpr int kCloseButtonMargin = 4;
+
+}  // namespace
+
 TodayDialog::TodayDialog(Game& game, TodayWindow& window, QNetworkAccessManager& network,
                          QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, Qt::Dialog),
       game_(game),
       window_(window),
       pictureBox_(new QWidget(this)),
-      page_(new PanelBrowser(network, pictureBox_)) {
+      page_(new PanelBrowser(network, pictureBox_)),
+      close_(new QPushButton(QStringLiteral("X"), this)) {
     const PictureControl& box = window.picToday;
     setFixedSize(box.Left + box.Width, box.Top + box.Height);
     connect(page_, &PanelBrowser::loaded, this,
             [this] { window_.webToday.DocumentComplete = true; });
+    close_->setObjectName(QStringLiteral("todayClose"));
+    close_->setToolTip(QStringLiteral("닫기"));
+    close_->setFocusPolicy(Qt::NoFocus);
+    close_->setGeometry(
+        QRect(QPoint(width() - kCloseButtonSize.width() - kCloseButtonMargin, kCloseButtonMargin),
+              kCloseButtonSize));
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
     sync();
 }
 
@@ -47,25 +71,13 @@ void TodayDialog::unload() {
     deleteLater();
 }
 
-// To the right of the owner, else to its left; on a screen too narrow for either, at the
-// screen's right edge, over the owner's side panels rather than its board.
 void TodayDialog::placeBeside(const QWidget& owner) {
-    const QRect beside = owner.frameGeometry();
-    const QSize size = frameGeometry().size();
-    QPoint at(beside.right() + 1, beside.top());
     const QScreen* screen = owner.screen();
-    if (screen == nullptr) {
-        move(at);
-        return;
-    }
-    const QRect room = screen->availableGeometry();
-    if (at.x() + size.width() > room.right() + 1) {
-        at.setX(beside.left() - size.width() >= room.left() ? beside.left() - size.width()
-                                                            : room.right() + 1 - size.width());
-    }
-    at.setX(qMax(room.left(), at.x()));
-    at.setY(qBound(room.top(), at.y(), qMax(room.top(), room.bottom() + 1 - size.height())));
-    move(at);
+    const QRect room = screen != nullptr ? screen->availableGeometry() : owner.frameGeometry();
+    const QRect frame = frameGeometry();
+    const QRect framed = frame.size() == size() ? frame.marginsAdded(kFrameAllowance) : frame;
+    // A window's place is its frame's corner.
+    move(TodayWindow_Place(owner.frameGeometry(), framed.size(), room, kPlayCorner));
 }
 
 void TodayDialog::closeEvent(QCloseEvent* event) {

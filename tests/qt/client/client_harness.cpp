@@ -1,6 +1,5 @@
 #include "client_harness.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -18,9 +17,6 @@
 namespace matgo::test {
 
 namespace {
-
-const QStringList kCaughtSchemes{QStringLiteral("http"), QStringLiteral("https"),
-                                 QStringLiteral("file")};
 
 // Places on the board and on the panels, in their own pixels: the middle of each button.
 constexpr QPoint kStartButton{307, 400};
@@ -52,33 +48,43 @@ QMessageBox::StandardButton confirmingButton(const QMessageBox& box) {
 
 }  // namespace
 
-ClientHome::ClientHome() {
+ClientHome::ClientHome() : savedPath_(qgetenv("PATH")) {
     if (!folder_.isValid()) {
         throw std::runtime_error("no temporary folder");
     }
     const QDir root(folder_.path());
     root.mkpath(QStringLiteral("config"));
     root.mkpath(QStringLiteral("runtime"));
+    root.mkpath(QStringLiteral("bin"));
     QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", root.filePath(QStringLiteral("runtime")).toLocal8Bit());
-    for (const QString& scheme : kCaughtSchemes) {
-        QDesktopServices::setUrlHandler(scheme, this, "open");
+
+    QFile opener(root.filePath(QStringLiteral("bin/xdg-open")));
+    if (!opener.open(QIODevice::WriteOnly)) {
+        throw std::runtime_error("no stand-in opener");
     }
+    opener.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n")
+                     .arg(root.filePath(QStringLiteral("opened")))
+                     .toUtf8());
+    opener.close();
+    opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("PATH", root.filePath(QStringLiteral("bin")).toLocal8Bit() + ':' + savedPath_);
 }
 
 ClientHome::~ClientHome() {
-    for (const QString& scheme : kCaughtSchemes) {
-        QDesktopServices::unsetUrlHandler(scheme);
-    }
+    qputenv("PATH", savedPath_);
 }
 
 void ClientHome::setServer(const QString& url, int timeoutSeconds) {
+    setGameSetting(QStringLiteral("ServerUrl"), url);
+    setGameSetting(QStringLiteral("HttpTimeout"), QString::number(timeoutSeconds));
+}
+
+void ClientHome::setGameSetting(const QString& key, const QString& value) {
     QtSettingsStore store;
-    store.write(kSettingsApplication, kSettingsSection, "ServerUrl", url.toStdString());
-    store.write(kSettingsApplication, kSettingsSection, "HttpTimeout",
-                std::to_string(timeoutSeconds));
+    store.write(kSettingsApplication, kSettingsSection, key.toStdString(), value.toStdString());
 }
 
 QString ClientHome::gameSetting(const QString& key) const {
@@ -93,8 +99,12 @@ QString ClientHome::instanceName(const QString& name) const {
     return folder_.filePath(QStringLiteral("instance-") + name);
 }
 
-void ClientHome::open(const QUrl& url) {
-    opened.append(url);
+QStringList ClientHome::opened() const {
+    QFile record(QDir(folder_.path()).filePath(QStringLiteral("opened")));
+    if (!record.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(record.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 ServiceWithAccount::ServiceWithAccount() {

@@ -3,12 +3,12 @@
 // panels at their rectangles on the screen, and answers message boxes.
 #pragma once
 
+#include <QByteArray>
 #include <QMessageBox>
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,30 +21,30 @@ namespace matgo::test {
 class RunningService;
 
 // Settings, the runtime folder and the desktop of the client in a temporary folder, for the
-// life of the test program; web addresses the client opens are caught, not shown.
-class ClientHome : public QObject {
-    Q_OBJECT
-
+// life of the test program. The desktop's opener is a stand-in first on the search path: what
+// the client opens (web addresses, folders) is recorded, not shown.
+class ClientHome {
   public:
     ClientHome();
-    ~ClientHome() override;
+    ~ClientHome();
+    ClientHome(const ClientHome&) = delete;
+    ClientHome& operator=(const ClientHome&) = delete;
 
     // The game's server address and request time-out, as the user's settings hold them.
     void setServer(const QString& url, int timeoutSeconds = 10);
+    void setGameSetting(const QString& key, const QString& value);
     // A value of the game's settings file; empty when it is not there.
     QString gameSetting(const QString& key) const;
     // A value of the start-up settings file.
     QString startupSetting(const QString& key) const;
     // A socket name of its own for each copy of the client a test starts.
     QString instanceName(const QString& name) const;
-
-    QList<QUrl> opened;
-
-  public slots:
-    void open(const QUrl& url);
+    // What the client gave the desktop's opener so far.
+    QStringList opened() const;
 
   private:
     QTemporaryDir folder_;
+    QByteArray savedPath_;
 };
 
 // The game service on a free loopback port with one account.
