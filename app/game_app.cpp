@@ -45,7 +45,7 @@ void GameApp_PrepareApplication() {
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("VelmoraMatgo"));
     // The desktop joins the windows to the menu entry of this name, with its name and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("velmora-matgo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kr.velmora.matgo"));
     QGuiApplication::setWindowIcon(gameIcon());
     GameFonts::load(programFolder() + QStringLiteral("/fonts"));
 }
