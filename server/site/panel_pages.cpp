@@ -98,7 +98,7 @@ std::string rankingPanel(PageContext& context, const std::string& name) {
     const std::string month = Calendar_Month(context.settings.clock());
     const RankingPage top = context.ranking.page(month, 0, kRankingPanelRows);
     std::string body = "<p class=\"title\">" + Page_MonthText(month) + " 순위</p>\n";
-    body += panelTable(top.entries, name, "아직 기록이 없습니다");
+    body += panelTable(top.entries, name, "아직 기록이 없습니다.");
     const auto own = name.empty() ? std::nullopt : context.ranking.own(month, name);
     if (own) {
         body += "<p class=\"me\">" + Html_Escape(name) + "님 " + std::to_string(own->rank) + "위 " +
@@ -107,7 +107,7 @@ std::string rankingPanel(PageContext& context, const std::string& name) {
     } else {
         // Everyone who finishes a hand this month is ranked; a player not yet there learns how.
         body += "<p class=\"note\">" + (name.empty() ? std::string() : Html_Escape(name) + "님, ") +
-                "이번 달에 한 판을 마치면 순위에 오릅니다</p>\n";
+                "이번 달에 한 판을 마치면 순위에 오릅니다.</p>\n";
     }
     body += "<p><a href=\"../ranking?name=" + Html_Escape(HttpForm_Encode(name)) +
             "\">전체 순위 보기</a></p>";
@@ -121,7 +121,7 @@ std::string resultPanel(PageContext& context) {
     std::erase_if(winners, [](const RankEntry& e) { return Money_Compare(e.moneyWon, "0") <= 0; });
     return Html_Panel("이달의 고수",
                       "<p class=\"title\">이달의 고수</p>\n" +
-                          panelTable(winners, {}, "이번 달에는 아직 점수를 딴 회원이 없습니다"));
+                          panelTable(winners, {}, "이번 달에는 아직 점수를 딴 회원이 없습니다."));
 }
 
 std::string newsText(PageContext& context) {
