@@ -126,12 +126,12 @@ std::string operatorContact(const ServiceSettings& settings) {
         return "<p>이 서버에는 운영자 연락처가 등록되어 있지 않습니다. 게임을 받으신 곳이나 이 "
                "서버를 알려 준 운영자에게 게임명을 적어 직접 문의해 주십시오.</p>\n";
     }
-    std::string shown = "<b>" + Html_Escape(contact) + "</b>";
+    std::string shown = "<p>운영자 연락처: <b>" + Html_Escape(contact) + "</b></p>\n";
     if (const auto mail = mailAddressIn(contact)) {
-        shown +=
-            " <a class=\"button quiet\" href=\"mailto:" + Html_Escape(*mail) + "\">메일 보내기</a>";
+        shown += "<p><a class=\"button quiet\" href=\"mailto:" + Html_Escape(*mail) +
+                 "\">메일 보내기</a></p>\n";
     }
-    return "<p>운영자 연락처: " + shown + "</p>\n";
+    return shown;
 }
 
 std::string lostPage(const ServiceSettings& settings) {

@@ -51,8 +51,9 @@ button,.button{display:inline-block;font:inherit;font-weight:700;background:#c83
 .button.quiet{background:#1d3b2a}
 .note{color:#5d6a61;font-size:14px}
 .links{font-size:15px}
+.links a{white-space:nowrap}
 .figures{display:flex;flex-wrap:wrap;gap:10px;margin:0 0 12px}
-.figure{flex:1 1 9em;background:#f8f5ec;border-radius:8px;padding:10px 12px}
+.figure{flex:1 1 auto;min-width:8em;background:#f8f5ec;border-radius:8px;padding:10px 12px}
 .figure>span{display:block;color:#5d6a61;font-size:14px}
 .figure b{display:block;font-size:20px;color:#1d3b2a}
 .gallery{display:grid;grid-template-columns:repeat(auto-fill,minmax(230px,1fr));gap:12px}
