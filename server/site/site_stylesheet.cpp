@@ -4,7 +4,8 @@ namespace matgo {
 
 // The one stylesheet of the site. The pages set no styles of their own, so the site looks the
 // same everywhere; the web font makes digits and Hangul match the game's. An amount (.money)
-// breaks only between its unit groups, never inside one; the ranking's rows stack at phone
+// stays whole on its line; only in a figure of its own may one too wide for the screen break, and
+// there between its unit groups, never inside one. The ranking's rows stack at phone
 // widths instead of running off the screen: the rank and name over the record and the money
 // won, the money on a line of its own when they do not fit side by side.
 std::string_view SiteAssets_StyleRules() {
@@ -30,7 +31,8 @@ p{margin:0 0 12px}
 .tile b{display:block;font-size:17px;color:#1d3b2a}
 .tile span{color:#5d6a61;font-size:14px}
 .tile:hover,.tile:focus{border-color:#1d3b2a}
-.money{overflow-wrap:normal;font-variant-numeric:tabular-nums}
+.money{white-space:nowrap;font-variant-numeric:tabular-nums}
+.figure .money{white-space:normal;overflow-wrap:normal}
 .table{overflow-x:auto;margin:0 0 12px}
 table{width:100%;border-collapse:collapse;background:#fff}
 th,td{padding:8px 10px;border-bottom:1px solid #e6dfcc;text-align:left;white-space:nowrap}

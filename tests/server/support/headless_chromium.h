@@ -19,4 +19,12 @@ std::string Chromium_Program();
 // when Chromium could not start or did not finish within a minute.
 std::optional<ChromiumVisit> Chromium_Visit(const std::string& url, int width, std::string& whyNot);
 
+// Loads the address in a viewport of that width (as a phone's browser would lay it out), waits
+// for its load, then evaluates the JavaScript expression in the page through the DevTools
+// protocol (which the page's policy against scripts does not stop) and returns its value, a
+// string or a promise of one; nothing, with the reason, when that did not succeed within a
+// minute.
+std::optional<std::string> Chromium_Evaluate(const std::string& url, int width,
+                                             const std::string& expression, std::string& whyNot);
+
 }  // namespace matgo::test
