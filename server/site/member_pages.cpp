@@ -4,7 +4,6 @@
 #include "base/calendar.h"
 #include "base/log_text.h"
 #include "base/money_text.h"
-#include "scoring/bcals/bcals.h"
 #include "site/html.h"
 #include "site/pages.h"
 #include "site/site_text.h"

@@ -7,7 +7,6 @@
 #include "base/money_text.h"
 #include "http/http_form.h"
 #include "reports/ranking.h"
-#include "scoring/bcals/bcals.h"
 #include "site/html.h"
 #include "site/pages.h"
 #include "site/site_text.h"

@@ -4,7 +4,6 @@
 #include "game/item_catalog.h"
 #include "http/http_form.h"
 #include "reports/ranking.h"
-#include "scoring/bcals/bcals.h"
 #include "site/html.h"
 #include "site/pages.h"
 #include "site/site_text.h"

@@ -5,7 +5,6 @@
 #include "http/http_form.h"
 #include "online/utf8_text.h"
 #include "reports/ranking.h"
-#include "scoring/bcals/bcals.h"
 #include "site/html.h"
 #include "site/pages.h"
 #include "site/site_text.h"
