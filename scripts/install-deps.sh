@@ -10,6 +10,9 @@ packages=(
     libjemalloc-dev
     fonts-nanum xvfb xauth libturbojpeg0-dev pulseaudio xdotool x11-utils imagemagick curl
     nginx-light
+    # The site's web font is made at build time with fontTools; the site's tests load pages in
+    # headless Chromium.
+    python3-fonttools python3-brotli chromium
 )
 
 missing=()

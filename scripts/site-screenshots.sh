@@ -32,8 +32,9 @@ add_user() { # NAME BALANCE [--contest]
     echo "password" | "$server" --db "$db" user add "$name" --password-stdin --balance "$balance" "$@"
 }
 
-add_user 고수왕 98765432 --contest
+add_user 고수왕 9876543210987654 --contest
 add_user 초보 2500
+add_user 벨모라맞고의최고수열두자 123456789
 for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17; do
     add_user "맞고$i" $((100000 + i * 3571))
 done
@@ -47,7 +48,8 @@ python3 - "$work/site.db" <<'PY'
 import sqlite3, sys, time
 db = sqlite3.connect(sys.argv[1])
 month = time.strftime("%Y-%m")
-rows = [("고수왕", 41, 12, 3, "12345678"), ("초보", 2, 9, 0, "-97500")]
+rows = [("고수왕", 41, 12, 3, "12345678"), ("초보", 2, 9, 0, "-97500"),
+        ("벨모라맞고의최고수열두자", 123, 456, 7, "98765432109")]
 rows += [("맞고%d" % i, i, 20 - i, i % 3, str((i - 8) * 4321)) for i in range(1, 18)]
 for name, w, l, d, won in rows:
     db.execute("INSERT INTO monthly_stats (account_id, month, wins, losses, draws, money_won) "
@@ -70,17 +72,23 @@ curl -fs -F name=고수왕 -F password=password -F "capture=@$work/capture.jpg;t
     "http://127.0.0.1:$port/capture" >/dev/null
 
 # A proxy in front of the service, so that the answer to a sent form can be shown at its own
-# address: "?shot=post" turns the GET into the form's POST with the first player's sign-in.
+# address: "?shot=FORM" turns the GET into a POST of one of the forms below.
 proxy_port=$(free_port)
 python3 - "$port" "$proxy_port" <<'PY' &
 import http.server, sys, urllib.request, urllib.parse
 service, own = int(sys.argv[1]), int(sys.argv[2])
+forms = {
+    "post": {"name": "고수왕", "password": "password"},
+    "wrong": {"name": "고수왕", "password": "not-his-password"},
+    "taken": {"name": "고수왕", "password": "password", "password2": "password", "sex": "F"},
+    "signed-out": {"item": "1", "count": "2"},
+}
 class Proxy(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         path, _, query = self.path.partition("?")
         data = None
-        if query == "shot=post":
-            data = urllib.parse.urlencode({"name": "고수왕", "password": "password"}).encode()
+        if query.startswith("shot=") and query[5:] in forms:
+            data = urllib.parse.urlencode(forms[query[5:]]).encode()
         else:
             path = self.path
         request = urllib.request.Request("http://127.0.0.1:%d%s" % (service, path), data=data)
@@ -108,27 +116,32 @@ shoot() { # NAME PATH
     for width in 1000 375; do
         chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
             --disable-background-networking --disable-component-update --disable-sync \
+            --host-resolver-rules="MAP * ~NOTFOUND, EXCLUDE 127.0.0.1" \
             --user-data-dir="$work/chromium" --hide-scrollbars --virtual-time-budget=10000 \
             --window-size="$width,1400" \
             --screenshot="$out/site-$1-$width.png" "$site$2" >/dev/null 2>&1
     done
-    echo "site-$1: $2"
+    echo "site-$1: $(printf %.60s "$2")"
 }
 
 shoot home /
 shoot join /member/join
+shoot join-taken '/member/join?shot=taken'
 shoot me-form /member/me
+shoot me-wrong '/member/me?shot=wrong'
 shoot me '/member/me?shot=post'
 shoot ranking '/ranking?name=%EC%B4%88%EB%B3%B4'
 shoot topup /member/topup
 shoot topup-message '/member/topup?shot=post'
 shoot lost /member/lost
 shoot items /shop/items
+shoot items-signed-out '/shop/items?shot=signed-out'
 shoot contest /contest
 shoot capture /capture
-shoot news /today/gostop.asp
+shoot news /news
 shoot bye /bye
 shoot missing /member/nothing
+shoot long-address "/member/me?$(head -c 20000 /dev/zero | tr '\0' x)"
 
 # The panels, in a QTextBrowser of the size the game gives each.
 shot_tool=$work/panel_shot

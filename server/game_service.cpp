@@ -4,6 +4,7 @@
 
 #include "accounts/session_token.h"
 #include "base/log_text.h"
+#include "site/error_pages.h"
 #include "site/html.h"
 
 namespace matgo {
@@ -99,18 +100,17 @@ GameService::GameService(std::unique_ptr<Database> db, ServiceSettings settings)
 
 bool GameService::refuseEarly(const HttpRequest& request, HttpResponse& response) {
     if (hasAmbiguousLength(request)) {
-        const std::string root = Html_RootOf(request.path);
-        Page_Send(response, Html_Message("벨모라맞고", "요청을 처리할 수 없습니다", root, root),
-                  400);
+        ErrorPage_Send(response, 400, request.path);
     } else if (request.method == "POST" && request.path == "/member/join" &&
                !signUps_.admit(RateLimit_AddressKey(request.remoteAddress), settings_.clock())) {
         // Each sign-up costs a slow password hash: one address cannot keep the service busy.
         refusals_.write("sign-up refused: too many from " + LogText_Field(request.remoteAddress));
-        Page_Send(response,
-                  Html_Message("회원가입",
-                               "같은 곳에서 가입 신청이 너무 많습니다. 잠시후 다시 가입해 주십시오",
-                               "join", "../"),
-                  429);
+        Page_Send(
+            response,
+            Html_Message("회원가입",
+                         "같은 곳에서 가입 신청이 너무 많습니다. 잠시 후 다시 가입해 주십시오.",
+                         "join", "../"),
+            429);
     } else {
         return false;
     }
@@ -153,19 +153,11 @@ void GameService::registerErrorPages() {
             }
             settings_.log(request.method + " " + LogText_Field(request.path) +
                           " failed: " + LogText_Field(why));
-            const std::string root = Html_RootOf(request.path);
-            Page_Send(response,
-                      Html_Message("벨모라맞고", "잠시후 다시 이용해 주시기 바랍니다", root, root),
-                      500);
+            ErrorPage_Send(response, 500, request.path);
         });
     // "돌아가기" leads to the site's root from wherever the missing page would have been.
     router_.setErrorPage([](const HttpRequest& request, HttpResponse& response) {
-        const std::string message = response.status == 404   ? "없는 페이지입니다"
-                                    : response.status == 413 ? "요청이 너무 큽니다"
-                                    : response.status == 431 ? "요청 머리글이 너무 깁니다"
-                                                             : "요청을 처리할 수 없습니다";
-        const std::string root = Html_RootOf(request.path);
-        Page_Send(response, Html_Message("벨모라맞고", message, root, root), response.status);
+        ErrorPage_Send(response, response.status, request.path);
     });
 }
 

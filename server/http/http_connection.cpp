@@ -65,6 +65,18 @@ int refusalStatus(const beast::error_code& error, bool headRead) {
                : 0;
 }
 
+// The path of a request whose head was refused before it was read whole (an address too long):
+// what its request line holds so far, up to the query, so that the refusal's relative links
+// still lead where they should. "/" when the line does not begin like a request's.
+std::string partialPath(std::string_view head) {
+    const std::size_t start = head.find(' ');
+    if (start == std::string_view::npos || start + 1 >= head.size() || head[start + 1] != '/') {
+        return "/";
+    }
+    const std::string_view target = head.substr(start + 1);
+    return HttpForm_Decode(target.substr(0, target.find_first_of("? \r\n")), false);
+}
+
 }  // namespace
 
 HttpConnection::HttpConnection(tcp::socket socket, std::uint64_t id, HttpConnectionOwner& owner)
@@ -203,7 +215,9 @@ void HttpConnection::onReadFailed(Error error) {
         return;
     }
     if (!headRead) {
-        request_.path = "/";
+        const auto bytes = buffer_.data();
+        request_.path =
+            partialPath(std::string_view(static_cast<const char*>(bytes.data()), bytes.size()));
     }
     reply(owner_.router().refusal(request_, status), true);
 }

@@ -1,65 +1,13 @@
-#include "site/html.h"
 #include "site/pages.h"
+#include "site/site_assets.h"
 #include "site/site_fonts.h"
 
 namespace matgo {
 
 namespace {
 
-// The one stylesheet of the site. The pages set no styles of their own, so the site looks the
-// same everywhere; the web font makes digits and Hangul match the game's.
-constexpr std::string_view kStylesheet =
-    R"css(@font-face{font-family:"Velmora Nanum";font-weight:400;font-display:swap;src:url(fonts/NanumGothic.ttf) format("truetype")}
-@font-face{font-family:"Velmora Nanum";font-weight:700;font-display:swap;src:url(fonts/NanumGothicBold.ttf) format("truetype")}
-*{box-sizing:border-box}
-html{-webkit-text-size-adjust:100%}
-body{margin:0;font-family:"Velmora Nanum",sans-serif;font-size:16px;line-height:1.6;word-break:keep-all;overflow-wrap:anywhere;color:#1f2a24;background:#f3efe4}
-a{color:#a8291f}
-header.top{background:#1d3b2a;border-bottom:4px solid #c8372d}
-.bar{max-width:820px;margin:0 auto;padding:12px 16px;display:flex;flex-wrap:wrap;align-items:center;gap:6px 24px}
-.brand{color:#ffd84a;font-weight:700;font-size:24px;text-decoration:none;letter-spacing:1px}
-nav{display:flex;flex-wrap:wrap;gap:4px 16px}
-nav a{color:#f3efe4;text-decoration:none;font-size:15px}
-nav a:hover,nav a:focus{color:#ffd84a;text-decoration:underline}
-main{max-width:820px;margin:0 auto;padding:22px 16px 8px}
-h1{font-size:24px;line-height:1.3;margin:0 0 12px;color:#1d3b2a}
-h2{font-size:18px;margin:0 0 10px;color:#1d3b2a}
-p{margin:0 0 12px}
-.card{background:#fff;border:1px solid #ded6c2;border-radius:10px;padding:18px 20px;margin:0 0 18px}
-.lead{font-size:17px}
-.tiles{display:grid;grid-template-columns:repeat(auto-fill,minmax(230px,1fr));gap:12px;margin:0 0 18px}
-.tile{display:block;background:#fff;border:1px solid #ded6c2;border-left:5px solid #c8372d;border-radius:8px;padding:12px 16px;color:inherit;text-decoration:none}
-.tile b{display:block;font-size:17px;color:#1d3b2a}
-.tile span{color:#5d6a61;font-size:14px}
-.tile:hover,.tile:focus{border-color:#1d3b2a}
-.table{overflow-x:auto;margin:0 0 12px}
-table{width:100%;border-collapse:collapse;background:#fff}
-th,td{padding:8px 10px;border-bottom:1px solid #e6dfcc;text-align:left;white-space:nowrap}
-th{background:#1d3b2a;color:#f3efe4;font-weight:700;font-size:14px}
-.n{text-align:right;font-variant-numeric:tabular-nums}
-tr.me td{background:#fff1b8;font-weight:700}
-.field{margin:0 0 14px}
-label{display:block;font-weight:700;margin:0 0 4px;font-size:15px}
-input,select{font:inherit;width:100%;max-width:340px;padding:8px 10px;border:1px solid #b9b09a;border-radius:6px;background:#fffdf7;color:inherit}
-input[type=radio]{width:auto;margin:0 6px 0 0}
-.choice label{display:inline-block;font-weight:400;margin:0 18px 0 0}
-button,.button{display:inline-block;font:inherit;font-weight:700;background:#c8372d;color:#fff;border:0;border-radius:6px;padding:9px 22px;text-decoration:none;cursor:pointer}
-.button.quiet{background:#1d3b2a}
-.note{color:#5d6a61;font-size:14px}
-.figures{display:grid;grid-template-columns:repeat(auto-fill,minmax(150px,1fr));gap:10px;margin:0 0 12px}
-.figure{background:#f8f5ec;border-radius:8px;padding:10px 12px}
-.figure span{display:block;color:#5d6a61;font-size:14px}
-.figure b{display:block;font-size:20px;color:#1d3b2a}
-.gallery{display:grid;grid-template-columns:repeat(auto-fill,minmax(230px,1fr));gap:12px}
-.gallery figure{margin:0;background:#fff;border:1px solid #ded6c2;border-radius:8px;padding:6px}
-.gallery img{width:100%;height:auto;display:block;border-radius:4px}
-.gallery figcaption{padding:4px 4px 0;font-size:14px}
-footer{max-width:820px;margin:0 auto;padding:8px 16px 28px;color:#7a8279;font-size:13px}
-footer a{color:#1d3b2a}
-@media (max-width:480px){.bar{padding:10px 12px;gap:2px 18px}.brand{font-size:21px}main{padding:14px 10px 4px}.card{padding:14px}th,td{padding:6px 6px}h1{font-size:21px}}
-)css";
-
-constexpr const char* kLongCache = "public, max-age=604800";
+// The stylesheet and the fonts change address whenever their content changes.
+constexpr const char* kForever = "public, max-age=31536000, immutable";
 
 void asset(HttpRouter& router, const std::string& path, std::string_view bytes, const char* type,
            const char* cache) {
@@ -72,11 +20,12 @@ void asset(HttpRouter& router, const std::string& path, std::string_view bytes, 
 }  // namespace
 
 void Pages_RegisterAssets(HttpRouter& router) {
-    asset(router, "/site.css", kStylesheet, "text/css; charset=utf-8", "public, max-age=3600");
-    asset(router, "/fonts/NanumGothic.ttf", SiteFont_Regular(), "font/ttf", kLongCache);
-    asset(router, "/fonts/NanumGothicBold.ttf", SiteFont_Bold(), "font/ttf", kLongCache);
+    const SiteAssets& assets = SiteAssets_Get();
+    asset(router, "/site.css", assets.stylesheet, "text/css; charset=utf-8", kForever);
+    asset(router, assets.regularFontPath, SiteFont_Regular(), "font/woff2", kForever);
+    asset(router, assets.boldFontPath, SiteFont_Bold(), "font/woff2", kForever);
     asset(router, "/fonts/LICENSE-NanumGothic.txt", SiteFont_Licence(), "text/plain; charset=utf-8",
-          kLongCache);
+          "public, max-age=604800");
 }
 
 }  // namespace matgo

@@ -1,4 +1,7 @@
 #include <charconv>
+#include <cstdlib>
+
+#include "base/calendar.h"
 
 #include "site/html.h"
 #include "site/pages.h"
@@ -9,75 +12,96 @@ namespace {
 
 constexpr int kGallerySize = 24;
 
-std::string galleryPage(PageContext& context) {
+// "2026-12-13" as "2026년 12월 13일".
+std::string dayText(const std::string& day) {
+    return Page_MonthText(day.substr(0, 7)) + " " + std::to_string(std::atoi(day.c_str() + 8)) +
+           "일";
+}
+
+std::string gallery(PageContext& context) {
     const auto rows = Database_Transact(context.db, TxMode::Read, [&](SqlTransaction& tx) {
         return tx.run(
-            "SELECT c.id, a.name FROM captures c JOIN accounts a ON a.id = c.account_id "
-            "ORDER BY c.id DESC LIMIT $1",
+            "SELECT c.id, a.name, c.uploaded_at FROM captures c "
+            "JOIN accounts a ON a.id = c.account_id ORDER BY c.id DESC LIMIT $1",
             {std::int64_t{kGallerySize}});
     });
-    std::string gallery;
+    std::string figures;
     for (const SqlRow& row : rows) {
-        const std::string id = std::to_string(Sql_Int(row, 0));
-        gallery += "<figure><img src=\"capture/" + id + ".jpg\" alt=\"\"><figcaption>" +
-                   Html_Escape(Sql_Text(row, 1)) + "</figcaption></figure>\n";
+        const std::string picture = "capture/" + std::to_string(Sql_Int(row, 0)) + ".jpg";
+        const std::string name = Html_Escape(Sql_Text(row, 1));
+        const std::string day = Calendar_Day(Sql_Int(row, 2));
+        // The picture links to itself at full size.
+        figures += "<figure><a href=\"" + picture + "\" title=\"크게 보기\"><img src=\"" + picture +
+                   "\" alt=\"" + name + "님의 캡처\"></a><figcaption>" + name +
+                   "<time datetime=\"" + day + "\">" + dayText(day) +
+                   "</time></figcaption></figure>\n";
     }
-    if (gallery.empty()) {
-        gallery = "<p>아직 올라온 캡쳐가 없습니다.</p>";
-    } else {
-        gallery = "<div class=\"gallery\">\n" + gallery + "</div>";
+    if (figures.empty()) {
+        return "<p>아직 올라온 캡처가 없습니다.</p>";
     }
-    return Html_Page("캡쳐 갤러리",
-                     "<section class=\"card\"><h1>캡쳐 갤러리</h1>\n"
-                     "<p class=\"note\">게임에서 찍은 캡쳐를 올려 자랑하십시오. " +
-                         Captures_KeptNote() +
-                         "</p>\n"
-                         "<form method=\"post\" enctype=\"multipart/form-data\">\n" +
-                         Page_CredentialInputs() +
-                         "<div class=\"field\"><label for=\"capture\">캡쳐 파일 (JPEG, 2MB "
-                         "이하)</label><input id=\"capture\" type=\"file\" name=\"capture\" "
-                         "accept=\"image/jpeg\" required></div>\n"
-                         "<p><button type=\"submit\">올리기</button></p>\n</form></section>\n" +
-                         gallery,
-                     "./");
+    return "<p class=\"note\">그림을 누르면 크게 볼 수 있습니다.</p>\n<div class=\"gallery\">\n" +
+           figures + "</div>";
 }
 
-void refuse(HttpResponse& response, const CaptureRefusal& refusal) {
-    Page_Send(response, Html_Message("캡쳐 올리기", refusal.message, "capture", "./"),
-              refusal.status);
+std::string galleryPage(PageContext& context, const FormState& state) {
+    return Html_Page(
+        "캡처 갤러리",
+        "<section class=\"card\"><h1>캡처 갤러리</h1>\n"
+        "<p class=\"note\">게임에서 찍은 캡처를 올려 자랑하십시오. " +
+            Captures_KeptNote() +
+            "</p>\n"
+            "<form method=\"post\" enctype=\"multipart/form-data\">\n" +
+            Page_CredentialFields(state, "./") +
+            Form_Field({"capture", "캡처 파일", "type=\"file\" accept=\"image/jpeg\" required",
+                        "JPEG 파일, 2MB 이하."},
+                       state) +
+            "<p><button type=\"submit\">올리기</button></p>\n</form></section>\n" +
+            gallery(context),
+        "./");
 }
 
-// The picture is checked before the password's slow check, and encoded again only for a
-// signed-in player within his upload rate.
-void upload(PageContext& context, const HttpRequest& request, HttpResponse& response) {
-    const std::string bytes = Page_FormFile(request, "capture");
-    if (const auto refused = context.captures.inspect(bytes)) {
-        refuse(response, *refused);
-        return;
-    }
+FormProblem fileProblem(const CaptureRefusal& refusal) {
+    return {refusal.status, refusal.status == kRefusedTooMany ? "" : "capture", refusal.message};
+}
+
+// Who sends comes first: a sender not signed in is asked to sign in whatever his file. Only
+// then the file's header is read, his upload counted, and the picture encoded again.
+std::variant<CaptureStored, FormProblem> upload(PageContext& context, const HttpRequest& request) {
     std::int64_t accountId = 0;
-    std::optional<CaptureRefusal> refused;
-    const std::string message =
-        Page_WithAccount(context, request, [&](SqlTransaction&, const AccountRow& account) {
-            accountId = account.id;
-            refused = context.captures.admit(account.id);
-            return std::string();
-        });
-    if (accountId == 0) {
-        Page_Send(response, Html_Message("캡쳐 올리기", message, "capture", "./"));
-        return;
+    if (auto problem =
+            Page_WithAccount(context, request, [&](SqlTransaction&, const AccountRow& account) {
+                accountId = account.id;
+                return std::optional<FormProblem>();
+            })) {
+        return *problem;
     }
-    if (refused) {
-        refuse(response, *refused);
-        return;
+    const std::string bytes = Page_FormFile(request, "capture");
+    if (bytes.empty()) {
+        return FormProblem{kRefusedInput, "capture", "올릴 캡처 파일을 골라 주십시오."};
     }
-    const auto stored = context.captures.store(accountId, bytes);
+    if (const auto refused = context.captures.inspect(bytes)) {
+        return fileProblem(*refused);
+    }
+    if (const auto refused = context.captures.admit(accountId)) {
+        return fileProblem(*refused);
+    }
+    auto stored = context.captures.store(accountId, bytes);
     if (const auto* refusal = std::get_if<CaptureRefusal>(&stored)) {
-        refuse(response, *refusal);
+        return fileProblem(*refusal);
+    }
+    return std::get<CaptureStored>(stored);
+}
+
+void uploadSent(PageContext& context, const HttpRequest& request, HttpResponse& response) {
+    FormState state = Page_SentForm(request);
+    const auto outcome = upload(context, request);
+    if (const auto* problem = std::get_if<FormProblem>(&outcome)) {
+        state.problem = *problem;
+        Page_Send(response, galleryPage(context, state), problem->status);
         return;
     }
     Page_Send(response,
-              Html_Message("캡쳐 올리기", Captures_StoredMessage(std::get<CaptureStored>(stored)),
+              Html_Message("캡처 올리기", Captures_StoredMessage(std::get<CaptureStored>(outcome)),
                            "capture", "./"));
 }
 
@@ -99,10 +123,10 @@ void image(PageContext& context, const HttpRequest& request, HttpResponse& respo
 
 void Pages_RegisterCapture(HttpRouter& router, PageContext& context) {
     router.get("/capture", [&context](const HttpRequest&, HttpResponse& response) {
-        Page_Send(response, galleryPage(context));
+        Page_Send(response, galleryPage(context, {}));
     });
     router.post("/capture", [&context](const HttpRequest& request, HttpResponse& response) {
-        upload(context, request, response);
+        uploadSent(context, request, response);
     });
     router.getMatching(R"(/capture/(\d{1,18})\.jpg)",
                        [&context](const HttpRequest& request, HttpResponse& response) {

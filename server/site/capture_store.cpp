@@ -31,15 +31,15 @@ CaptureRefusal refusal(CaptureFault fault, const CaptureLimits& limits) {
     switch (fault) {
         case CaptureFault::TooManyBytes:
             return {413, std::to_string(limits.maxBytes / (1024 * 1024)) +
-                             "MB 이하의 JPEG 파일만 올릴 수 있습니다"};
+                             "MB 이하의 JPEG 파일만 올릴 수 있습니다."};
         case CaptureFault::TooManyPixels:
             return {413, "가로와 세로가 " + std::to_string(limits.maxSide) + "화소 이하이고 모두 " +
                              std::to_string(limits.maxPixels / 10000) +
-                             "만 화소 이하인 그림만 올릴 수 있습니다"};
+                             "만 화소 이하인 그림만 올릴 수 있습니다."};
         case CaptureFault::NotJpeg:
             break;
     }
-    return {400, "JPEG 그림 파일만 올릴 수 있습니다. 파일이 손상되지 않았는지 확인해 주십시오"};
+    return {400, "JPEG 그림 파일만 올릴 수 있습니다. 파일이 손상되지 않았는지 확인해 주십시오."};
 }
 
 std::optional<std::string> reencoded(std::string_view bytes, const CaptureLimits& limits) {
@@ -94,8 +94,8 @@ std::optional<CaptureRefusal> CaptureDesk::admit(std::int64_t accountId) {
     if (uploads_.admit(std::to_string(accountId), clock_())) {
         return std::nullopt;
     }
-    return CaptureRefusal{429, "캡쳐는 한 시간에 " + std::to_string(kCaptureUploadsPerWindow) +
-                                   "장까지 올릴 수 있습니다. 잠시후 다시 올려 주십시오"};
+    return CaptureRefusal{429, "캡처는 한 시간에 " + std::to_string(kCaptureUploadsPerWindow) +
+                                   "장까지 올릴 수 있습니다. 잠시 후 다시 올려 주십시오."};
 }
 
 std::variant<CaptureStored, CaptureRefusal> CaptureDesk::store(std::int64_t accountId,
@@ -113,17 +113,18 @@ std::variant<CaptureStored, CaptureRefusal> CaptureDesk::store(std::int64_t acco
 }
 
 std::string Captures_KeptNote() {
-    return "게임명마다 최근 캡쳐 " + std::to_string(kCapturesKept) +
-           "장을 보관하며, 더 올리면 가장 오래된 캡쳐부터 지워집니다. 캡쳐는 한 시간에 " +
+    return "게임명마다 최근 캡처 " + std::to_string(kCapturesKept) +
+           "장을 보관하며, 더 올리면 가장 오래된 캡처부터 지워집니다. 캡처는 한 시간에 " +
            std::to_string(kCaptureUploadsPerWindow) + "장까지 올릴 수 있습니다.";
 }
 
 std::string Captures_StoredMessage(const CaptureStored& stored) {
     if (stored.dropped == 0) {
-        return "캡쳐를 올렸습니다";
+        return "캡처를 올렸습니다.";
     }
-    return "캡쳐를 올렸습니다. 최근 " + std::to_string(kCapturesKept) +
-           "장만 보관하므로 가장 오래된 캡쳐 " + std::to_string(stored.dropped) + "장을 지웠습니다";
+    return "캡처를 올렸습니다. 최근 " + std::to_string(kCapturesKept) +
+           "장만 보관하므로 가장 오래된 캡처 " + std::to_string(stored.dropped) +
+           "장을 지웠습니다.";
 }
 
 std::optional<std::string> Captures_Jpeg(SqlTransaction& tx, std::int64_t id) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "site/site_assets.h"
+
 namespace matgo {
 
 namespace {
@@ -9,7 +11,7 @@ namespace {
 // The links of the header, relative to the site's root.
 constexpr std::string_view kSiteLinks[][2] = {
     {"ranking", "순위"}, {"member/me", "내 정보"}, {"shop/items", "아이템"},
-    {"contest", "대회"}, {"capture", "캡쳐"},
+    {"contest", "대회"}, {"capture", "캡처"},      {"member/join", "회원가입"},
 };
 
 std::string header(std::string_view root) {
@@ -78,8 +80,10 @@ std::string Html_Page(std::string_view title, std::string_view body, std::string
     std::string page =
         "<!DOCTYPE html>\n<html lang=\"ko\"><head><meta charset=\"utf-8\">\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-    page += "<title>" + Html_Escape(title) + " - 벨모라맞고</title>\n";
-    page += "<link rel=\"stylesheet\" href=\"" + std::string(root) + "site.css\">\n";
+    page += "<title>" + (title.empty() ? std::string() : Html_Escape(title) + " - ") +
+            "벨모라맞고</title>\n";
+    page += "<link rel=\"stylesheet\" href=\"" + std::string(root) +
+            SiteAssets_Get().stylesheetLink + "\">\n";
     page += "</head>\n<body>\n" + header(root) + "<main>\n";
     page += body;
     page += "\n</main>\n<footer><a href=\"" + std::string(root) +

@@ -19,7 +19,7 @@ std::string Html_Lines(std::string_view text);
 std::string Html_RootOf(std::string_view path);
 
 // A page of the site at `root` (as Html_RootOf gives it): the header with the game's name and
-// its links, then the body.
+// its links, then the body. Its title is "TITLE - 벨모라맞고", or the game's name alone for "".
 std::string Html_Page(std::string_view title, std::string_view body, std::string_view root);
 
 // A page the game shows in its window: no header, no outside stylesheet, small type.

@@ -6,6 +6,7 @@
 #include "online/utf8_text.h"
 #include "site/html.h"
 #include "site/pages.h"
+#include "site/site_text.h"
 
 namespace matgo {
 
@@ -54,13 +55,32 @@ std::string Page_FormFile(const HttpRequest& request, const std::string& key) {
     return part && part->file ? std::string(part->content) : std::string();
 }
 
-std::string Page_CredentialInputs() {
-    return "<div class=\"field\"><label for=\"name\">게임명</label>"
-           "<input id=\"name\" name=\"name\" maxlength=\"12\" autocomplete=\"username\" "
-           "required></div>\n"
-           "<div class=\"field\"><label for=\"password\">비밀번호</label>"
-           "<input id=\"password\" name=\"password\" type=\"password\" maxlength=\"64\" "
-           "autocomplete=\"current-password\" required></div>\n";
+std::string Page_CredentialFields(const FormState& state, std::string_view root) {
+    const std::string links = "<p class=\"note links\">처음이시면 <a href=\"" + std::string(root) +
+                              "member/join\">회원가입</a>, 비밀번호를 잊으셨으면 <a href=\"" +
+                              std::string(root) + "member/lost\">정보 분실</a>로 가십시오.</p>\n";
+    return Form_Problem(state) +
+           Form_Field({"name", "게임명", "maxlength=\"12\" autocomplete=\"username\" required", ""},
+                      state) +
+           Form_Field({"password", "비밀번호",
+                       "type=\"password\" minlength=\"4\" maxlength=\"64\" "
+                       "autocomplete=\"current-password\" required",
+                       ""},
+                      state) +
+           links;
+}
+
+FormState Page_SentForm(const HttpRequest& request, std::initializer_list<const char*> fields) {
+    FormState state;
+    state.values["name"] = Page_FormField(request, "name");
+    for (const char* field : fields) {
+        state.values[field] = Page_FormField(request, field);
+    }
+    return state;
+}
+
+std::string Page_Money(std::string_view amount) {
+    return "<span class=\"money\">" + Html_Escape(SiteText_Money(amount)) + "</span>";
 }
 
 std::string Page_MonthText(std::string_view month) {
@@ -88,23 +108,40 @@ AuthResult Page_Authenticate(PageContext& context, const HttpRequest& request,
     return auth;
 }
 
-std::string Page_WithAccount(PageContext& context, const HttpRequest& request,
-                             const AccountAction& action) {
+FormProblem Page_SignInProblem(const AuthResult& auth) {
+    switch (auth.outcome) {
+        case AuthOutcome::Locked:
+            return {kRefusedTooMany, "",
+                    "비밀번호를 여러 번 잘못 입력하셨습니다. " +
+                        std::to_string((auth.lockedSeconds + 59) / 60) +
+                        "분 후에 다시 해 주십시오."};
+        case AuthOutcome::Blocked:
+            return {kRefusedSignIn, "", "이용이 정지된 게임명입니다. 운영자에게 문의해 주십시오."};
+        default:
+            return {kRefusedSignIn, "", "게임명 또는 비밀번호가 맞지 않습니다."};
+    }
+}
+
+std::optional<FormProblem> Page_WithAccount(PageContext& context, const HttpRequest& request,
+                                            const AccountAction& action) {
     const std::string name = Page_FormField(request, "name");
     const std::string password = Page_FormField(request, "password");
-    if (name.empty() || password.empty()) {
-        return "게임명과 비밀번호를 입력해 주십시오";
+    if (name.empty()) {
+        return FormProblem{kRefusedSignIn, "name", "게임명을 입력해 주십시오."};
     }
-    std::string message;
+    if (password.empty()) {
+        return FormProblem{kRefusedSignIn, "password", "비밀번호를 입력해 주십시오."};
+    }
+    std::optional<FormProblem> problem;
     const AuthResult auth = Page_Authenticate(
         context, request, name, password, [&](SqlTransaction& tx, std::int64_t id) {
             const auto account = Accounts_FindById(tx, context.db.dialect(), id, true);
-            message = action(tx, *account);
+            problem = action(tx, *account);
         });
     if (auth.outcome != AuthOutcome::Ok) {
-        return Authentication_Message(auth);
+        return Page_SignInProblem(auth);
     }
-    return message;
+    return problem;
 }
 
 void Page_Send(HttpResponse& response, const std::string& html, int status) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "accounts/accounts.h"
@@ -15,6 +16,7 @@
 #include "service_settings.h"
 #include "site/capture_store.h"
 #include "site/ranking_board.h"
+#include "site/site_form.h"
 #include "store/database.h"
 
 namespace matgo {
@@ -52,17 +54,29 @@ AuthResult Page_Authenticate(PageContext& context, const HttpRequest& request,
                              const std::string& name, const std::string& password,
                              const AuthSuccess& onSuccess);
 
-// The name and password inputs of a form that acts on an account.
-std::string Page_CredentialInputs();
+// Why a sign-in failed, as the site tells it: the same words for a name that does not exist and
+// a wrong password, so that the forms do not tell anyone which names exist.
+FormProblem Page_SignInProblem(const AuthResult& auth);
+
+// The name and password fields of a form that acts on an account, with the problem of the
+// sign-in and the ways to sign up and to a lost password; `root` leads to the site's root.
+std::string Page_CredentialFields(const FormState& state, std::string_view root);
+
+// The state of a sent form: the named fields as typed, and the name.
+FormState Page_SentForm(const HttpRequest& request, std::initializer_list<const char*> fields = {});
 
 // "2026-12" as "2026년 12월".
 std::string Page_MonthText(std::string_view month);
 
+// An amount as the site writes it, kept whole on its line.
+std::string Page_Money(std::string_view amount);
+
 // Checks the form's "name" and "password" and runs the action on the locked account in the same
-// transaction. Returns the action's message, or why the check failed.
-using AccountAction = std::function<std::string(SqlTransaction&, const AccountRow&)>;
-std::string Page_WithAccount(PageContext& context, const HttpRequest& request,
-                             const AccountAction& action);
+// transaction. The missing field or the failed sign-in, or the action's own problem; nothing
+// when the action was done.
+using AccountAction = std::function<std::optional<FormProblem>(SqlTransaction&, const AccountRow&)>;
+std::optional<FormProblem> Page_WithAccount(PageContext& context, const HttpRequest& request,
+                                            const AccountAction& action);
 
 // Sends an HTML page.
 void Page_Send(HttpResponse& response, const std::string& html, int status = 200);

@@ -7,9 +7,9 @@
 #include "base/money_text.h"
 #include "http/http_form.h"
 #include "reports/ranking.h"
-#include "scoring/bcals/bcals.h"
 #include "site/html.h"
 #include "site/pages.h"
+#include "site/site_text.h"
 
 namespace matgo {
 
@@ -44,8 +44,8 @@ constexpr SiteLink kSiteLinks[] = {
     {"member/topup", "무료충전", "점수가 모자랄 때 하루 한 번"},
     {"shop/items", "아이템충전", "서비스피와 점당 아이템"},
     {"contest", "이달의 게임대회", "신청하면 아이템을 쓸 수 있습니다"},
-    {"capture", "캡쳐 갤러리", "멋진 판을 자랑하십시오"},
-    {"today/gostop.asp", "오늘의 소식", "운영자의 새 소식"},
+    {"capture", "캡처 갤러리", "멋진 판을 자랑하십시오"},
+    {"news", "오늘의 소식", "운영자의 새 소식"},
     {"member/lost", "게임명/비밀번호 분실", "운영자에게 문의하는 방법"},
 };
 
@@ -64,7 +64,7 @@ std::string homePage(const ServiceSettings& settings) {
     if (!settings.publicUrl.empty()) {
         body += "<p class=\"note\">게임의 서버 주소: " + Html_Escape(settings.publicUrl) + "</p>";
     }
-    return Html_Page("처음", body, "./");
+    return Html_Page("", body, "./");
 }
 
 std::string byePage() {
@@ -74,10 +74,6 @@ std::string byePage() {
                      "<p><a class=\"button\" href=\"ranking\">이달의 순위 보기</a> "
                      "<a class=\"button quiet\" href=\"./\">처음으로</a></p></section>",
                      "./");
-}
-
-std::string recordText(const RankEntry& e) {
-    return std::to_string(e.wins) + "승" + std::to_string(e.losses) + "패";
 }
 
 // A panel's table of entries: the rank, and the name over the money won (a name of the longest
@@ -92,7 +88,7 @@ std::string panelTable(const std::vector<RankEntry>& entries, const std::string&
     for (const RankEntry& e : entries) {
         table += std::string(e.name == name ? "<tr class=\"me\">" : "<tr>") + "<td class=\"r\">" +
                  std::to_string(e.rank) + "</td><td>" + Html_Escape(e.name) + "<div class=\"n\">" +
-                 Html_Escape(Money_UnitText(e.moneyWon)) + "</div></td></tr>\n";
+                 Html_Escape(SiteText_Money(e.moneyWon)) + "</div></td></tr>\n";
     }
     return table + "</table>\n";
 }
@@ -101,15 +97,16 @@ std::string rankingPanel(PageContext& context, const std::string& name) {
     const std::string month = Calendar_Month(context.settings.clock());
     const RankingPage top = context.ranking.page(month, 0, kRankingPanelRows);
     std::string body = "<p class=\"title\">" + Page_MonthText(month) + " 순위</p>\n";
-    body += panelTable(top.entries, name, "아직 기록이 없습니다");
+    body += panelTable(top.entries, name, "아직 기록이 없습니다.");
     const auto own = name.empty() ? std::nullopt : context.ranking.own(month, name);
     if (own) {
         body += "<p class=\"me\">" + Html_Escape(name) + "님 " + std::to_string(own->rank) + "위 " +
-                recordText(*own) + "<br>" + Html_Escape(Money_UnitText(own->moneyWon)) + "</p>\n";
+                SiteText_Record(own->wins, own->losses, own->draws) + "<br>" +
+                Html_Escape(SiteText_Money(own->moneyWon)) + "</p>\n";
     } else {
         // Everyone who finishes a hand this month is ranked; a player not yet there learns how.
         body += "<p class=\"note\">" + (name.empty() ? std::string() : Html_Escape(name) + "님, ") +
-                "이번 달에 한 판을 마치면 순위에 오릅니다</p>\n";
+                "이번 달에 한 판을 마치면 순위에 오릅니다.</p>\n";
     }
     body += "<p><a href=\"../ranking?name=" + Html_Escape(HttpForm_Encode(name)) +
             "\">전체 순위 보기</a></p>";
@@ -123,7 +120,7 @@ std::string resultPanel(PageContext& context) {
     std::erase_if(winners, [](const RankEntry& e) { return Money_Compare(e.moneyWon, "0") <= 0; });
     return Html_Panel("이달의 고수",
                       "<p class=\"title\">이달의 고수</p>\n" +
-                          panelTable(winners, {}, "이번 달에는 아직 점수를 딴 회원이 없습니다"));
+                          panelTable(winners, {}, "이번 달에는 아직 점수를 딴 회원이 없습니다."));
 }
 
 std::string newsText(PageContext& context) {
@@ -133,13 +130,25 @@ std::string newsText(PageContext& context) {
     return rows.empty() ? std::string() : Sql_Text(rows.front(), 0);
 }
 
-// Shown in the game's news window and linked from the home page: a panel, readable in both.
-std::string newsPage(PageContext& context) {
+std::string newsBody(PageContext& context) {
     const std::string text = newsText(context);
-    return Html_Panel(
-        "벨모라맞고 투데이",
-        "<p class=\"title\">오늘의 소식</p>\n<p>" +
-            (text.empty() ? std::string("오늘은 새 소식이 없습니다.") : Html_Lines(text)) + "</p>");
+    return text.empty() ? std::string("오늘은 새 소식이 없습니다.") : Html_Lines(text);
+}
+
+// Shown in the game's news window.
+std::string newsPanel(PageContext& context) {
+    return Html_Panel("벨모라맞고 투데이",
+                      "<p class=\"title\">오늘의 소식</p>\n<p>" + newsBody(context) + "</p>");
+}
+
+// The same news as a page of the site, which the home page links.
+std::string newsPage(PageContext& context) {
+    return Html_Page("오늘의 소식",
+                     "<section class=\"card\"><h1>오늘의 소식</h1>\n<p class=\"news\">" +
+                         newsBody(context) +
+                         "</p>\n<p class=\"note\">게임을 시작하면 게임 창에도 이 소식이 "
+                         "나옵니다.</p></section>",
+                     "./");
 }
 
 std::string bannerPanel(PageContext& context) {
@@ -147,7 +156,7 @@ std::string bannerPanel(PageContext& context) {
     const std::string headline = text.substr(0, text.find('\n'));
     return Html_Panel("벨모라맞고",
                       "<b>벨모라맞고에 오신 것을 환영합니다!</b><br>\n" +
-                          Html_Escape(headline.empty() ? "즐거운 게임 되십시오" : headline));
+                          Html_Escape(headline.empty() ? "즐거운 시간 보내십시오." : headline));
 }
 
 void redirect(const ServiceSettings& settings, const HttpRequest& request, HttpResponse& response) {
@@ -158,7 +167,8 @@ void redirect(const ServiceSettings& settings, const HttpRequest& request, HttpR
             return;
         }
     }
-    Page_Send(response, Html_Message("벨모라맞고", "없는 페이지입니다", "./", "./"), 404);
+    Page_Send(response, Html_Message("없는 페이지", "찾으시는 페이지가 없습니다.", "./", "./"),
+              404);
 }
 
 using PageBuilder = std::function<std::string(const HttpRequest&)>;
@@ -190,8 +200,9 @@ void Pages_RegisterPanels(HttpRouter& router, PageContext& context) {
          [&context](const HttpRequest&) { return resultPanel(context); });
     // The game appends "/today/gostop.asp" to a base URL that ends in "/".
     for (const char* path : {"/today/gostop.asp", "//today/gostop.asp"}) {
-        page(router, path, [&context](const HttpRequest&) { return newsPage(context); });
+        page(router, path, [&context](const HttpRequest&) { return newsPanel(context); });
     }
+    page(router, "/news", [&context](const HttpRequest&) { return newsPage(context); });
     const auto redirectHandler = [&context](const HttpRequest& request, HttpResponse& response) {
         redirect(context.settings, request, response);
     };

@@ -4,9 +4,9 @@
 #include "game/item_catalog.h"
 #include "http/http_form.h"
 #include "reports/ranking.h"
-#include "scoring/bcals/bcals.h"
 #include "site/html.h"
 #include "site/pages.h"
+#include "site/site_text.h"
 
 namespace matgo {
 
@@ -36,11 +36,6 @@ std::string figure(std::string_view label, const std::string& value) {
            "</b></div>";
 }
 
-std::string record(std::int64_t wins, std::int64_t losses, std::int64_t draws) {
-    return std::to_string(wins) + "승 " + std::to_string(losses) + "패 " + std::to_string(draws) +
-           "무";
-}
-
 std::string itemTable(const PlayerView& view) {
     std::string rows;
     for (int i = 0; i < kItemKinds; ++i) {
@@ -58,8 +53,8 @@ std::string monthSection(const PlayerView& view, const std::string& month) {
     } else {
         const RankEntry& e = *view.month;
         body += "<div class=\"figures\">" + figure("순위", std::to_string(e.rank) + "위") +
-                figure("전적", record(e.wins, e.losses, e.draws)) +
-                figure("딴 점수", Html_Escape(Money_UnitText(e.moneyWon))) + "</div>\n";
+                figure("전적", SiteText_Record(e.wins, e.losses, e.draws)) +
+                figure("딴 점수", Page_Money(e.moneyWon)) + "</div>\n";
     }
     body +=
         std::string("<p>이달의 게임대회: ") +
@@ -74,9 +69,8 @@ std::string playerPage(const PlayerView& view, const std::string& month) {
     return Html_Page(
         "내 정보",
         "<section class=\"card\"><h1>" + Html_Escape(a.name) + "님의 정보</h1>\n" +
-            "<div class=\"figures\">" +
-            figure("보유 점수", Html_Escape(Money_UnitText(a.balance))) +
-            figure("통산 전적", record(a.wins, a.losses, a.draws)) +
+            "<div class=\"figures\">" + figure("보유 점수", Page_Money(a.balance)) +
+            figure("통산 전적", SiteText_Record(a.wins, a.losses, a.draws)) +
             figure("지수", std::to_string(IndexScore(a.wins, a.losses, a.draws))) +
             figure("미션 성공", std::to_string(a.missionWins) + "번") + "</div>\n" +
             "<p><a href=\"topup\">무료충전</a> · <a href=\"../shop/items\">아이템충전</a></p>"
@@ -86,33 +80,28 @@ std::string playerPage(const PlayerView& view, const std::string& month) {
         kRoot);
 }
 
-std::string signInForm() {
+std::string signInForm(const FormState& state) {
     return Html_Page("내 정보",
                      "<section class=\"card\"><h1>내 정보 보기</h1>\n"
                      "<p class=\"note\">게임명과 비밀번호로 로그인하시면 보유 점수, 아이템, "
                      "이달의 기록을 보여 드립니다.</p>\n<form method=\"post\">\n" +
-                         Page_CredentialInputs() +
+                         Page_CredentialFields(state, kRoot) +
                          "<p><button type=\"submit\">로그인</button></p>\n</form></section>",
                      kRoot);
 }
 
 void showPlayer(PageContext& context, const HttpRequest& request, HttpResponse& response) {
-    const std::string name = Page_FormField(request, "name");
-    const std::string password = Page_FormField(request, "password");
-    if (name.empty() || password.empty()) {
-        Page_Send(response,
-                  Html_Message("내 정보", "게임명과 비밀번호를 입력해 주십시오", "me", kRoot), 400);
-        return;
-    }
+    FormState state = Page_SentForm(request);
     const std::int64_t now = context.settings.clock();
     const std::string month = Calendar_Month(now);
     PlayerView view;
-    const AuthResult auth = Page_Authenticate(
-        context, request, name, password,
-        [&](SqlTransaction& tx, std::int64_t id) { view = readPlayer(context, tx, id, month); });
-    if (auth.outcome != AuthOutcome::Ok) {
-        Page_Send(response, Html_Message("내 정보", Authentication_Message(auth), "me", kRoot),
-                  403);
+    state.problem =
+        Page_WithAccount(context, request, [&](SqlTransaction& tx, const AccountRow& account) {
+            view = readPlayer(context, tx, account.id, month);
+            return std::optional<FormProblem>();
+        });
+    if (state.problem) {
+        Page_Send(response, signInForm(state), state.problem->status);
         return;
     }
     Page_Send(response, playerPage(view, month));
@@ -122,7 +111,7 @@ void showPlayer(PageContext& context, const HttpRequest& request, HttpResponse& 
 
 void Pages_RegisterPlayer(HttpRouter& router, PageContext& context) {
     router.get("/member/me", [](const HttpRequest&, HttpResponse& response) {
-        Page_Send(response, signInForm());
+        Page_Send(response, signInForm({}));
     });
     router.post("/member/me", [&context](const HttpRequest& request, HttpResponse& response) {
         showPlayer(context, request, response);

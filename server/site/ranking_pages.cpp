@@ -5,9 +5,9 @@
 #include "http/http_form.h"
 #include "online/utf8_text.h"
 #include "reports/ranking.h"
-#include "scoring/bcals/bcals.h"
 #include "site/html.h"
 #include "site/pages.h"
+#include "site/site_text.h"
 
 namespace matgo {
 
@@ -19,15 +19,16 @@ constexpr std::int64_t kLastPage = 10000;
 constexpr std::string_view kRoot = "./";
 
 std::string recordText(const RankEntry& e) {
-    return std::to_string(e.wins) + "승 " + std::to_string(e.losses) + "패 " +
-           std::to_string(e.draws) + "무";
+    return SiteText_Record(e.wins, e.losses, e.draws);
 }
 
+// Classed cells: at phone widths a row stacks into the rank beside the name over the record and
+// the money won.
 std::string row(const RankEntry& e, bool own) {
-    return std::string(own ? "<tr class=\"me\">" : "<tr>") + "<td class=\"n\">" +
-           std::to_string(e.rank) + "</td><td>" + Html_Escape(e.name) + "</td><td>" +
-           recordText(e) + "</td><td class=\"n\">" + Html_Escape(Money_UnitText(e.moneyWon)) +
-           "</td></tr>\n";
+    return std::string(own ? "<tr class=\"me\">" : "<tr>") + "<td class=\"n rank\">" +
+           std::to_string(e.rank) + "</td><td class=\"name\">" + Html_Escape(e.name) +
+           "</td><td class=\"record\">" + recordText(e) + "</td><td class=\"n won\">" +
+           Page_Money(e.moneyWon) + "</td></tr>\n";
 }
 
 // The page's rows, with the player's own row set apart before or after them when it lies on
@@ -41,13 +42,13 @@ std::string table(const RankingPage& page, const std::optional<RankEntry>& own) 
         rows += row(e, isOwn);
     }
     if (own && !ownShown) {
-        const std::string gap = "<tr><td colspan=\"4\" class=\"note\">…</td></tr>\n";
+        const std::string gap = "<tr><td colspan=\"4\" class=\"note gap\">…</td></tr>\n";
         rows = own->rank < page.entries.front().rank ? row(*own, true) + gap + rows
                                                      : rows + gap + row(*own, true);
     }
-    return "<div class=\"table\"><table>\n<tr><th class=\"n\">순위</th><th>게임명</th>"
-           "<th>전적</th><th class=\"n\">딴 점수</th></tr>\n" +
-           rows + "</table></div>\n";
+    return "<div class=\"table\"><table class=\"ranking\">\n<thead><tr><th class=\"n\">순위</th>"
+           "<th>게임명</th><th>전적</th><th class=\"n\">딴 점수</th></tr></thead>\n<tbody>\n" +
+           rows + "</tbody></table></div>\n";
 }
 
 std::string pageLink(std::int64_t index, const std::string& name, std::string_view text) {
@@ -82,7 +83,7 @@ std::string ownLine(const std::optional<RankEntry>& own, const std::string& name
     if (own) {
         return "<p class=\"lead\"><b>" + Html_Escape(name) + "</b>님은 이달 <b>" +
                std::to_string(own->rank) + "위</b>입니다 (" + recordText(*own) + ", " +
-               Html_Escape(Money_UnitText(own->moneyWon)) + ").</p>\n";
+               Page_Money(own->moneyWon) + ").</p>\n";
     }
     return "<p class=\"lead\"><b>" + Html_Escape(name) +
            "</b>님은 이달 게임 기록이 없어 순위에 없습니다.</p>\n";

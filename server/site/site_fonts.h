@@ -1,5 +1,6 @@
-// The shipped NanumGothic faces and their licence, built into the program so that the service
-// serves its web font without any file beside it.
+// The site's web font (Velmora Gothic: WOFF2 subsets of the shipped NanumGothic faces, made at
+// build time) and the font's licence, built into the program so that the service serves them
+// without any file beside it.
 #pragma once
 
 #include <string_view>

@@ -50,7 +50,7 @@ TEST_P(CaptureTest, APolyglotIsStoredAsItsPictureEncodedAgain) {
         const httplib::Result result = upload(polyglot);
         ASSERT_TRUE(result);
         EXPECT_EQ(result->status, 200);
-        EXPECT_THAT(result->body, HasSubstr("캡쳐를 올렸습니다"));
+        EXPECT_THAT(result->body, HasSubstr("캡처를 올렸습니다"));
         const std::string bytes = served(newestId());
         EXPECT_EQ(Jpeg_DecodedSize(bytes), std::pair(320, 200));
         EXPECT_THAT(bytes, AllOf(Not(HasSubstr("<html")), Not(HasSubstr("<script")),
@@ -70,7 +70,7 @@ TEST_P(CaptureTest, RefusedUploadsStoreNothing) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"no file", "", 400, "JPEG 그림 파일만"},
+        {"no file", "", 400, "파일을 골라"},
         {"PNG", "\x89PNG\r\n\x1A\n" + std::string(64, '\0'), 400, "JPEG 그림 파일만"},
         {"JPEG start and end only", "\xFF\xD8\xFF\xE0picture\xFF\xD9", 400, "JPEG 그림 파일만"},
         {"cut short", picture.substr(0, picture.size() / 2), 400, "손상되지 않았는지"},
@@ -108,13 +108,13 @@ TEST_P(CaptureTest, AnAccountKeepsItsNewestCapturesAndUploadsAtAnHourlyPace) {
     service().advanceClock(kCaptureWindowSeconds);
     const httplib::Result beyond = upload(picture);
     EXPECT_EQ(beyond->status, 200);
-    EXPECT_THAT(beyond->body, HasSubstr("가장 오래된 캡쳐 1장을 지웠습니다"));
+    EXPECT_THAT(beyond->body, HasSubstr("가장 오래된 캡처 1장을 지웠습니다"));
     EXPECT_EQ(StoredCount(service(),
                           "SELECT COUNT(*) FROM captures c JOIN accounts a ON a.id = "
                           "c.account_id WHERE a.name = 'player'"),
               kCapturesKept);
     EXPECT_EQ(service().client()->Get("/capture/" + std::to_string(oldest) + ".jpg")->status, 404);
-    EXPECT_THAT(service().client()->Get("/capture")->body, HasSubstr("최근 캡쳐 10장"));
+    EXPECT_THAT(service().client()->Get("/capture")->body, HasSubstr("최근 캡처 10장"));
 }
 
 // Captures stored before uploads were encoded again are brought under the same rules: an

@@ -185,10 +185,10 @@ TEST_F(FrontTest, ADeclaredBodyAboveTheLimitIsRefusedBeforeItIsSent) {
 TEST_F(FrontTest, HeadGivesTheLengthWithoutTheBodyAndEveryReplyCloses) {
     start(shortDeadlines());
     RawClient full(service_->port());
-    full.send("GET /fonts/NanumGothic.ttf HTTP/1.1\r\nHost: x\r\n\r\n");
+    full.send("GET /site.css HTTP/1.1\r\nHost: x\r\n\r\n");
     const std::string answer = full.receive(2s);
     RawClient head(service_->port());
-    head.send("HEAD /fonts/NanumGothic.ttf HTTP/1.1\r\nHost: x\r\n\r\n");
+    head.send("HEAD /site.css HTTP/1.1\r\nHost: x\r\n\r\n");
     const std::string headAnswer = head.receive(2s);
 
     const std::size_t bodyAt = answer.find("\r\n\r\n") + 4;

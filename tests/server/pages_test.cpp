@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+#include <set>
+
+#include "site/html.h"
 #include "support/account_probe.h"
 #include "support/jpeg_sample.h"
 #include "support/service_test.h"
@@ -7,10 +11,25 @@
 namespace matgo::test {
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
+
+// The text of the problem shown beside a field or above the form's fields; "" when none shows.
+std::string problemText(const std::string& html) {
+    std::smatch m;
+    std::regex_search(html, m, std::regex(R"re(class="(?:error|problem)"[^>]*>([^<]*)</p>)re"));
+    return m.empty() ? std::string() : m[1].str();
+}
+
+// The input's problem is tied to it: marked invalid, and described by the problem's paragraph.
+std::string tiedProblem(const std::string& field) {
+    return "<input id=\"" + field + "\"[^>]*aria-describedby=\"[^\"]*" + field +
+           "-error\"[^>]*aria-invalid=\"true\"";
+}
 
 class PagesTest : public ServiceTest {
   protected:
@@ -29,6 +48,16 @@ class PagesTest : public ServiceTest {
     std::string page(const std::string& path) {
         const httplib::Result result = service().client()->Get(path);
         return result && result->status == 200 ? result->body : std::string();
+    }
+
+    httplib::Result uploadAs(const std::string& name, const std::string& password,
+                             const std::string& bytes) {
+        const httplib::MultipartFormDataItems items = {
+            {"name", name, "", ""},
+            {"password", password, "", ""},
+            {"capture", bytes, "capture.jpg", "image/jpeg"},
+        };
+        return service().client()->Post("/capture", items);
     }
 
     void setBalance(const std::string& name, const std::string& balance) {
@@ -79,17 +108,17 @@ TEST_P(PagesTest, SignUpRefusesNamesAndPasswordsTheGameCouldNotSend) {
 TEST_P(PagesTest, FreeTopUpOnlyForALowBalanceAndOnceADay) {
     service().addUser("player", "password");
     const httplib::Params form = {{"name", "player"}, {"password", "password"}};
-    EXPECT_THAT(submit("/member/topup", form), HasSubstr("3000점 이상이면"));
+    EXPECT_THAT(submit("/member/topup", form, 409), HasSubstr("3,000점 이상이면"));
     setBalance("player", "2999");
     EXPECT_THAT(submit("/member/topup", form), HasSubstr("충전되었습니다"));
     EXPECT_EQ(service().balanceOf("player"), "100000");
     setBalance("player", "10");
-    EXPECT_THAT(submit("/member/topup", form), HasSubstr("이미 무료충전"));
+    EXPECT_THAT(submit("/member/topup", form, 409), HasSubstr("이미 무료충전"));
     EXPECT_EQ(service().balanceOf("player"), "10");
     service().advanceClock(24 * 60 * 60);
     EXPECT_THAT(submit("/member/topup", form), HasSubstr("충전되었습니다"));
-    EXPECT_THAT(submit("/member/topup", {{"name", "player"}, {"password", "wrong"}}),
-                HasSubstr("비밀번호가 올바르지 않습니다"));
+    EXPECT_THAT(submit("/member/topup", {{"name", "player"}, {"password", "wrong"}}, 403),
+                HasSubstr("비밀번호가 맞지 않습니다"));
 }
 
 TEST_P(PagesTest, ItemsAreBoughtWithTheBalance) {
@@ -102,7 +131,7 @@ TEST_P(PagesTest, ItemsAreBoughtWithTheBalance) {
     };
     EXPECT_THAT(buy("5", "2"), HasSubstr("2개를 구입했습니다"));
     EXPECT_EQ(service().balanceOf("player"), "10000");
-    EXPECT_THAT(buy("7", "1"), HasSubstr("부족합니다"));
+    EXPECT_THAT(buy("7", "1", 409), HasSubstr("보유 점수가 모자랍니다"));
     buy("8", "1", 400);
     buy("0", "0", 400);
     buy("0", "1x", 400);
@@ -116,7 +145,7 @@ TEST_P(PagesTest, TheContestEntryShowsAtTheNextLogin) {
     EXPECT_THAT(game.login("player", "password"), StartsWith("107|player|M|1|F|"));
     const httplib::Params form = {{"name", "player"}, {"password", "password"}};
     EXPECT_THAT(submit("/contest", form), HasSubstr("신청되었습니다"));
-    EXPECT_THAT(submit("/contest", form), HasSubstr("이미 신청"));
+    EXPECT_THAT(submit("/contest", form, 409), HasSubstr("이미 신청"));
     EXPECT_THAT(game.login("player", "password"), StartsWith("107|player|M|1|T|"));
     EXPECT_THAT(page("/contest"), HasSubstr("현재 신청자: <b>1명"));
 }
@@ -133,8 +162,8 @@ TEST_P(PagesTest, CapturesAreJpegOnlyAndShownInTheGallery) {
         return service().client()->Post("/capture", items);
     };
     EXPECT_EQ(upload("password", "\x89PNG\r\n")->status, 400);
-    EXPECT_THAT(upload("wrong", jpeg)->body, HasSubstr("비밀번호가 올바르지 않습니다"));
-    EXPECT_THAT(upload("password", jpeg)->body, HasSubstr("캡쳐를 올렸습니다"));
+    EXPECT_THAT(upload("wrong", jpeg)->body, HasSubstr("비밀번호가 맞지 않습니다"));
+    EXPECT_THAT(upload("password", jpeg)->body, HasSubstr("캡처를 올렸습니다"));
     EXPECT_EQ(StoredCount(service(), "SELECT COUNT(*) FROM captures"), 1);
     const std::string gallery = page("/capture");
     const std::size_t at = gallery.find("capture/");
@@ -178,6 +207,64 @@ TEST_P(PagesTest, PanelsShowTheNewsAndStayFreeOfMarkupFromOutside) {
     for (const char* path : {"/", "/ad/ad.asp", "/ad/result2.asp?sflag=", "/bye", "/member/lost"}) {
         EXPECT_THAT(page(path), StartsWith("<!DOCTYPE html>")) << path;
     }
+}
+
+TEST_P(PagesTest, ARefusedSignUpShowsItsProblemBesideTheFieldAndKeepsWhatWasTyped) {
+    service().addUser("고수왕", "password");
+    const struct {
+        std::string name;
+        std::string password;
+        std::string repeated;
+        int status;
+        std::string field;
+    } cases[] = {
+        {"a b", "zq9-secret", "zq9-secret", 400, "name"},
+        {"새회원", "zq9", "zq9", 400, "password"},
+        {"새회원", "zq9-secret", "zq9-other", 400, "password2"},
+        {"고수왕", "zq9-secret", "zq9-secret", 409, "name"},
+    };
+    for (const auto& c : cases) {
+        const std::string html = submit(
+            "/member/join",
+            {{"name", c.name}, {"password", c.password}, {"password2", c.repeated}, {"sex", "F"}},
+            c.status);
+        EXPECT_THAT(html, ContainsRegex(tiedProblem(c.field))) << c.name << " " << c.field;
+        EXPECT_THAT(html, AllOf(HasSubstr("value=\"" + Html_Escape(c.name) + "\""),
+                                HasSubstr("value=\"F\" checked"), Not(HasSubstr("zq9"))))
+            << c.field;
+        EXPECT_THAT(problemText(html), EndsWith(".")) << c.field;
+    }
+}
+
+// Who asks comes first: without a sign-in nothing else is judged. A name that does not exist
+// and a wrong password read alike, so the forms do not tell which names exist.
+TEST_P(PagesTest, ARefusedSignInReadsAlikeWithTheSameStatusOnEveryForm) {
+    service().addUser("player", "password", "10");
+    const httplib::Params signedOut = {{"item", "99"}, {"count", "0"}};
+    const std::string asked = submit("/shop/items", signedOut, 403);
+    EXPECT_THAT(asked, AllOf(HasSubstr("게임명을 입력해"), ContainsRegex(tiedProblem("name")),
+                             HasSubstr("value=\"0\"")));
+    EXPECT_THAT(uploadAs("", "", "not a picture")->body, HasSubstr("게임명을 입력해"));
+    const httplib::Result wrongFile = uploadAs("player", "wrong", "not a picture");
+    EXPECT_EQ(wrongFile->status, 403);
+
+    // Three wrong passwords in all for "player": below the count that locks him.
+    const std::pair<std::string, std::string> tries[] = {
+        {"/member/me", "player"}, {"/member/me", "nobody"},  {"/member/topup", "nobody"},
+        {"/contest", "nobody"},   {"/shop/items", "player"}, {"/shop/items", "nobody"},
+    };
+    std::set<std::string> messages = {problemText(wrongFile->body)};
+    for (const auto& [path, name] : tries) {
+        const std::string html = submit(
+            path, {{"name", name}, {"password", "wrong"}, {"item", "0"}, {"count", "1"}}, 403);
+        messages.insert(problemText(html));
+        EXPECT_THAT(html,
+                    AllOf(HasSubstr("value=\"" + name + "\""), HasSubstr("member/join\">회원가입"),
+                          HasSubstr("member/lost\">정보 분실")))
+            << path;
+    }
+    EXPECT_THAT(messages, ElementsAre("게임명 또는 비밀번호가 맞지 않습니다."));
+    EXPECT_EQ(service().balanceOf("player"), "10");
 }
 
 MATGO_ON_BOTH_BACKENDS(PagesTest);

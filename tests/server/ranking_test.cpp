@@ -184,11 +184,11 @@ TEST_P(RankingTest, BookedResultsKeepTheRankingRight) {
     }
     // first and second: 2 wins, 0 net (by name); third: 1 win, -300 net.
     service().advanceClock(kRankingKeepSeconds);
-    EXPECT_THAT(page("/ad/web3.asp?sid=third"), HasSubstr("third님 3위 1승2패"));
+    EXPECT_THAT(page("/ad/web3.asp?sid=third"), HasSubstr("third님 3위 1승 2패 0무"));
     games[2].report("third", "W", "1000");
     EXPECT_THAT(page("/ad/web3.asp?sid=third"), HasSubstr("third님 3위"));  // still remembered
     service().advanceClock(kRankingKeepSeconds);
-    EXPECT_THAT(page("/ad/web3.asp?sid=third"), HasSubstr("third님 1위 2승2패"));
+    EXPECT_THAT(page("/ad/web3.asp?sid=third"), HasSubstr("third님 1위 2승 2패 0무"));
 }
 
 TEST_P(RankingTest, TheFullRankingIsPagedWithThePlayersOwnLine) {
@@ -196,21 +196,25 @@ TEST_P(RankingTest, TheFullRankingIsPagedWithThePlayersOwnLine) {
     const std::vector<RankEntry> expected = sortedMonth(storedMonth(month()));
     const std::string fifth = expected[4].name;
     const std::string first = page("/ranking");
-    EXPECT_THAT(first, AllOf(HasSubstr("<td class=\"n\">100</td><td>" + expected[99].name),
+    EXPECT_THAT(first, AllOf(HasSubstr("<td class=\"n rank\">100</td><td class=\"name\">" +
+                                       expected[99].name),
                              Not(HasSubstr(expected[100].name)), Not(HasSubstr("앞 100명")),
                              HasSubstr("href=\"ranking?page=2\"")));
     const std::string second = page("/ranking?page=2&name=" + fifth);
-    EXPECT_THAT(second, AllOf(HasSubstr("<b>5위</b>"),
-                              HasSubstr("<tr class=\"me\"><td class=\"n\">5</td><td>" + fifth),
-                              HasSubstr("<td class=\"n\">101</td><td>" + expected[100].name),
-                              HasSubstr("href=\"ranking?page=1&amp;name=" + fifth + "\""),
-                              HasSubstr("href=\"ranking?page=3&amp;name=" + fifth + "\"")));
+    EXPECT_THAT(
+        second,
+        AllOf(HasSubstr("<b>5위</b>"),
+              HasSubstr("<tr class=\"me\"><td class=\"n rank\">5</td><td class=\"name\">" + fifth),
+              HasSubstr("<td class=\"n rank\">101</td><td class=\"name\">" + expected[100].name),
+              HasSubstr("href=\"ranking?page=1&amp;name=" + fifth + "\""),
+              HasSubstr("href=\"ranking?page=3&amp;name=" + fifth + "\"")));
     EXPECT_LT(second.find(fifth), second.find(expected[100].name));
     const std::string last = page("/ranking?page=3");
-    EXPECT_THAT(last, AllOf(HasSubstr("<td class=\"n\">250</td><td>" + expected[249].name),
+    EXPECT_THAT(last, AllOf(HasSubstr("<td class=\"n rank\">250</td><td class=\"name\">" +
+                                      expected[249].name),
                             Not(HasSubstr("다음 100명"))));
     EXPECT_THAT(page("/ranking?page=9"), HasSubstr("이 쪽에는 순위가 없습니다"));
-    EXPECT_THAT(page("/ranking?page=x"), HasSubstr("<td class=\"n\">1</td>"));
+    EXPECT_THAT(page("/ranking?page=x"), HasSubstr("<td class=\"n rank\">1</td>"));
 }
 
 // A hundred thousand players, written in bulk: the top of the ranking, a page deep inside it and
@@ -248,7 +252,8 @@ TEST_P(RankingTest, AHundredThousandPlayersAreRankedRight) {
     }
     const std::string& last = players.back().name;
     EXPECT_THAT(page("/ranking?name=" + last),
-                AllOf(HasSubstr("<b>100000위</b>"), HasSubstr("<td>" + players.front().name)));
+                AllOf(HasSubstr("<b>100000위</b>"),
+                      HasSubstr("<td class=\"name\">" + players.front().name)));
     EXPECT_THAT(page("/ad/web3.asp?sid=" + last), HasSubstr(last + "님 100000위"));
     EXPECT_THAT(page("/ad/result2.asp?sflag="), HasSubstr(players[4].name));
 }

@@ -118,7 +118,7 @@ TEST_P(ResultTest, TheMonthRankingOrdersByMoneyWonAndEscapesNames) {
     EXPECT_NE(html.find("&lt;b&gt;굵게&lt;/b&gt;"), std::string::npos);
     EXPECT_EQ(html.find("<b>굵게"), std::string::npos);
     EXPECT_LT(html.find("second"), html.find("&lt;b&gt;"));
-    EXPECT_NE(html.find("second님 1위 1승1패<br>800점"), std::string::npos);
+    EXPECT_NE(html.find("second님 1위 1승 1패 0무<br>800점"), std::string::npos);
 }
 
 MATGO_ON_BOTH_BACKENDS(ResultTest);

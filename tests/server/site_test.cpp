@@ -12,13 +12,16 @@
 #include "reports/ranking.h"
 #include "site/html.h"
 #include "site/pages.h"
+#include "site/site_text.h"
 #include "support/account_probe.h"
+#include "support/jpeg_sample.h"
 #include "support/service_test.h"
 
 namespace matgo::test {
 namespace {
 
 using ::testing::AllOf;
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -130,9 +133,8 @@ TEST_P(SiteTest, EveryLinkOfTheSiteLeadsToAPage) {
             queue.push_back(target);
         }
     }
-    for (const char* expected :
-         {"/member/join", "/member/me", "/ranking", "/member/lost", "/member/topup", "/shop/items",
-          "/contest", "/capture", "/today/gostop.asp"}) {
+    for (const char* expected : {"/member/join", "/member/me", "/ranking", "/member/lost",
+                                 "/member/topup", "/shop/items", "/contest", "/capture", "/news"}) {
         EXPECT_TRUE(seen.contains(expected)) << expected;
     }
 }
@@ -152,43 +154,81 @@ TEST_P(SiteTest, TheWayBackFromAMissingPageLeadsHome) {
     }
 }
 
-TEST_P(SiteTest, ServesItsStylesheetAndTheShippedFont) {
-    const httplib::Result css = get("/site.css");
+// The web font is a WOFF2 subset browsers accept, a fraction of the shipped faces' 4.7 MB each;
+// the stylesheet and the fonts are kept for a year at addresses that change with their content.
+TEST_P(SiteTest, ServesItsStylesheetAndAWebFontToKeep) {
+    const std::string home = page("/");
+    std::smatch link;
+    ASSERT_TRUE(std::regex_search(home, link, std::regex(R"re(href="\./(site\.css\?v=\w+)")re")));
+    const httplib::Result css = get("/" + link[1].str());
     ASSERT_TRUE(css);
     EXPECT_EQ(css->get_header_value("Content-Type"), "text/css; charset=utf-8");
-    EXPECT_THAT(css->body, AllOf(HasSubstr("@font-face"), HasSubstr("fonts/NanumGothic.ttf"),
-                                 HasSubstr("fonts/NanumGothicBold.ttf")));
-    const std::string fonts =
-        std::string(std::getenv("MATGO_TEST_DATA")) + "/../../resources/fonts/";
-    for (const std::string file :
-         {"NanumGothic.ttf", "NanumGothicBold.ttf", "LICENSE-NanumGothic.txt"}) {
-        const httplib::Result served = get("/fonts/" + file);
-        ASSERT_TRUE(served) << file;
-        EXPECT_TRUE(served->body == fileText(fonts + file)) << file;
+    EXPECT_THAT(css->get_header_value("Cache-Control"), HasSubstr("max-age=31536000"));
+    const std::regex font(R"re(url\((fonts/[\w-]+\.woff2)\) format\("woff2"\))re");
+    int fonts = 0;
+    for (std::sregex_iterator m(css->body.begin(), css->body.end(), font), end; m != end; ++m) {
+        const httplib::Result served = get("/" + (*m)[1].str());
+        ASSERT_TRUE(served) << (*m)[1];
+        EXPECT_EQ(served->get_header_value("Content-Type"), "font/woff2");
+        EXPECT_THAT(served->get_header_value("Cache-Control"),
+                    AllOf(HasSubstr("max-age=31536000"), HasSubstr("immutable")));
+        EXPECT_TRUE(served->body.starts_with("wOF2")) << (*m)[1];
+        EXPECT_LT(served->body.size(), 300u * 1024) << (*m)[1];
+        ++fonts;
     }
-    EXPECT_EQ(get("/fonts/NanumGothic.ttf")->get_header_value("Content-Type"), "font/ttf");
+    EXPECT_EQ(fonts, 2);
+    const std::string licence = std::string(std::getenv("MATGO_TEST_DATA")) +
+                                "/../../resources/fonts/LICENSE-NanumGothic.txt";
+    EXPECT_TRUE(get("/fonts/LICENSE-NanumGothic.txt")->body == fileText(licence));
     // The pages may use the stylesheet and font of their own site and nothing else.
     EXPECT_THAT(get("/")->get_header_value("Content-Security-Policy"),
                 AllOf(HasSubstr("style-src 'self'"), HasSubstr("font-src 'self'"),
                       HasSubstr("default-src 'none'")));
 }
 
+TEST(SiteMoney, IsWrittenInUnitGroupsWithDigitGrouping) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "0점"},
+        {"7", "7점"},
+        {"9999", "9,999점"},
+        {"10000", "1만점"},
+        {"38889", "3만 8,889점"},
+        {"-97500", "-9만 7,500점"},
+        {"12345678", "1,234만 5,678점"},
+        {"100000001", "1억 1점"},
+        {"9876543210987654", "9,876조 5,432억 1,098만 7,654점"},
+        {"123456789012345678901", "12,345경 6,789조 123억 4,567만 8,901점"},
+        {"-1000000000000", "-1조점"},
+        {"not a number", "0점"},
+    };
+    for (const auto& [amount, shown] : cases) {
+        EXPECT_EQ(SiteText_Money(amount), shown) << amount;
+    }
+}
+
+// Money reads one way on every page and panel, prices included: never five digits and more in a
+// row before 점, never a unit group run into the next.
 TEST_P(SiteTest, MoneyAndMonthsAreWrittenOneWayEverywhere) {
     service().addUser("player", "password", "1234567");
     playedThisMonth("player", 2, 0, "1234567");
-    const std::string money = "123만4567점";
+    const std::string money = "<span class=\"money\">123만 4,567점</span>";
     EXPECT_THAT(page("/ranking?name=player"), AllOf(HasSubstr(money), HasSubstr(monthText())));
-    EXPECT_THAT(page("/ad/web3.asp?sid=player"), AllOf(HasSubstr(money), HasSubstr(monthText())));
-    EXPECT_THAT(page("/ad/result2.asp?sflag="), HasSubstr(money));
+    EXPECT_THAT(page("/ad/web3.asp?sid=player"),
+                AllOf(HasSubstr("123만 4,567점"), HasSubstr(monthText())));
+    EXPECT_THAT(page("/ad/result2.asp?sflag="), HasSubstr("123만 4,567점"));
     EXPECT_THAT(post("/member/me", {{"name", "player"}, {"password", "password"}})->body,
                 AllOf(HasSubstr(money), HasSubstr(monthText())));
-    EXPECT_THAT(page("/member/topup"), AllOf(HasSubstr("10만점까지"), Not(HasSubstr("100000"))));
+    EXPECT_THAT(page("/member/topup"), HasSubstr("10만점</span>까지"));
+    EXPECT_THAT(page("/shop/items"), HasSubstr("<span class=\"money\">4만점</span>"));
     EXPECT_THAT(page("/contest"), HasSubstr(monthText()));
+    const std::regex otherWays(R"re(\d{5,}점|\d(?:만|억|조|경)\d|\d{4}(?:만|억|조|경))re");
     for (const char* path : {"/", "/member/join", "/member/topup", "/member/me", "/member/lost",
-                             "/shop/items", "/contest", "/capture", "/ranking", "/bye"}) {
-        EXPECT_THAT(page(path), AllOf(Not(HasSubstr("십시요")),
-                                      Not(HasSubstr(Calendar_Month(service().now())))))
-            << path;
+                             "/shop/items", "/contest", "/capture", "/ranking", "/bye",
+                             "/ad/web3.asp?sid=player", "/ad/result2.asp?sflag="}) {
+        const std::string html = page(path);
+        std::smatch other;
+        EXPECT_FALSE(std::regex_search(html, other, otherWays)) << path << ": " << other.str();
+        EXPECT_THAT(html, Not(HasSubstr(Calendar_Month(service().now())))) << path;
     }
 }
 
@@ -200,12 +240,15 @@ TEST_P(SiteTest, TheFullRankingIsSeparateFromTheCompactPanel) {
     }
     const std::string full = page("/ranking?name=player0");
     EXPECT_THAT(full, AllOf(HasSubstr("<th class=\"n\">순위</th><th>게임명</th>"),
-                            HasSubstr("<tr class=\"me\"><td class=\"n\">20</td><td>player0"),
+                            HasSubstr("<tr class=\"me\"><td class=\"n rank\">20</td><td "
+                                      "class=\"name\">player0</td><td class=\"record\">0승 1패 "
+                                      "0무</td><td class=\"n won\"><span class=\"money\">"),
                             HasSubstr("class=\"brand\""), HasSubstr("player19")));
     EXPECT_THAT(page("/"), HasSubstr("href=\"ranking\""));
     const std::string panel = page("/ad/web3.asp?sid=player0");
     EXPECT_THAT(panel, AllOf(Not(HasSubstr("site.css")), Not(HasSubstr("<header")),
-                             HasSubstr("player0님 20위"), HasSubstr("../ranking?name=player0")));
+                             HasSubstr("player0님 20위 0승 1패 0무"),
+                             HasSubstr("../ranking?name=player0")));
     // Ten rows: player19 .. player10.
     EXPECT_THAT(panel, AllOf(HasSubstr(">player10<"), Not(HasSubstr(">player9<"))));
 }
@@ -258,14 +301,14 @@ TEST_P(SiteTest, ThePlayersOwnPageShowsBalanceItemsAndTheMonth) {
     ASSERT_TRUE(mine);
     EXPECT_EQ(mine->status, 200);
     EXPECT_THAT(mine->body,
-                AllOf(HasSubstr("65만4321점"),
+                AllOf(HasSubstr("65만 4,321점"),
                       HasSubstr("점당 400점 아이템</td>"
                                 "<td class=\"n\">3개"),
-                      HasSubstr("4승 2패 0무"), HasSubstr("7000점"), HasSubstr("<b>1위</b>")));
+                      HasSubstr("4승 2패 0무"), HasSubstr("7,000점"), HasSubstr("<b>1위</b>")));
     const httplib::Result refused = post("/member/me", {{"name", "player"}, {"password", "wrong"}});
     EXPECT_EQ(refused->status, 403);
     EXPECT_THAT(refused->body,
-                AllOf(HasSubstr("비밀번호가 올바르지 않습니다"), Not(HasSubstr("4321"))));
+                AllOf(HasSubstr("비밀번호가 맞지 않습니다"), Not(HasSubstr("4,321"))));
 }
 
 TEST_P(SiteTest, FormsNeverTakeThePasswordFromTheAddress) {
@@ -274,7 +317,7 @@ TEST_P(SiteTest, FormsNeverTakeThePasswordFromTheAddress) {
     const httplib::Result me =
         service().client()->Post("/member/me" + query, "", "application/x-www-form-urlencoded");
     ASSERT_TRUE(me);
-    EXPECT_EQ(me->status, 400);
+    EXPECT_EQ(me->status, 403);
     for (const std::string path : {"/member/topup", "/contest", "/shop/items"}) {
         const httplib::Result result = service().client()->Post(
             path + query + "&item=0&count=1", "x=1", "application/x-www-form-urlencoded");
@@ -283,6 +326,108 @@ TEST_P(SiteTest, FormsNeverTakeThePasswordFromTheAddress) {
     }
     EXPECT_EQ(service().balanceOf("player"), "10");
     EXPECT_EQ(StoredCount(service(), "SELECT COUNT(*) FROM contest_entries"), 0);
+}
+
+// The home page leads to the news as a page of the site; the game's news window keeps its panel.
+TEST_P(SiteTest, TheNewsFromTheHomePageHasTheSitesFrame) {
+    service().db().transact(TxMode::Write, [&](SqlTransaction& tx) {
+        tx.run("INSERT INTO news (id, body, updated_at) VALUES (1, '대회 시작', 0)");
+    });
+    EXPECT_THAT(page("/"), AllOf(HasSubstr("href=\"news\""), Not(HasSubstr("gostop.asp"))));
+    EXPECT_THAT(page("/news"), AllOf(HasSubstr("class=\"brand\""), HasSubstr("name=\"viewport\""),
+                                     HasSubstr("대회 시작"), HasSubstr("처음으로</a>")));
+    EXPECT_THAT(page("/today/gostop.asp"), AllOf(HasSubstr("대회 시작"), Not(HasSubstr("<header")),
+                                                 Not(HasSubstr("site.css"))));
+}
+
+// An address too long to read inside a folder gets a page of the site whose stylesheet and way
+// back are found from that folder, in plain words.
+TEST_P(SiteTest, AnAddressTooLongGetsAStyledPageThatLeadsHome) {
+    const std::string path = "/member/me";
+    const httplib::Result result = get(path + "?" + std::string(20000, 'x'));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 431);
+    std::smatch css;
+    std::smatch back;
+    ASSERT_TRUE(std::regex_search(result->body, css, std::regex("href=\"([^\"]*site\\.css)")));
+    ASSERT_TRUE(std::regex_search(result->body, back, std::regex("href=\"([^\"]*)\">돌아가기")));
+    EXPECT_EQ(resolve(path, css[1].str()), "/site.css");
+    EXPECT_EQ(resolve(path, back[1].str()), "/");
+    EXPECT_THAT(result->body, AllOf(HasSubstr("주소가 너무 길어서"), Not(HasSubstr("요청")),
+                                    Not(HasSubstr("머리글"))));
+}
+
+TEST(SiteParticle, FollowsTheLastSound) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"새회원", "으로"}, {"철수", "로"},   {"하늘", "로"},    {"player", "로"}, {"tom", "으로"},
+        {"bill", "로"},     {"kang", "으로"}, {"맞고3", "으로"}, {"맞고7", "로"},  {"王", "(으)로"},
+    };
+    for (const auto& [word, particle] : cases) {
+        EXPECT_EQ(SiteText_Ro(word), particle) << word;
+    }
+}
+
+// What players read: 캡처 as the dictionary writes it, words spaced, sentences ending alike,
+// no jargon.
+TEST_P(SiteTest, TheSitesKoreanIsWrittenOneWay) {
+    service().addUser("player", "password");
+    const httplib::Result joined = post(
+        "/member/join",
+        {{"name", "새회원"}, {"password", "비밀번호"}, {"password2", "비밀번호"}, {"sex", "F"}});
+    EXPECT_THAT(joined->body, HasSubstr("게임에서 새회원으로 로그인해 주십시오."));
+    std::vector<std::string> pages = {joined->body, get("/member/nothing")->body,
+                                      post("/member/join", {{"name", "a\tb"}})->body,
+                                      post("/shop/items", {{"name", "player"}})->body};
+    for (const char* path : {"/", "/member/join", "/member/topup", "/member/me", "/member/lost",
+                             "/shop/items", "/contest", "/capture", "/ranking", "/bye", "/news",
+                             "/ad/login.asp", "/ad/ad.asp", "/ad/web3.asp?sid=player"}) {
+        pages.push_back(page(path));
+    }
+    for (const std::string& html : pages) {
+        for (const char* wrong : {"캡쳐", "사용중", "잠시후", "정보분실", "(으)로", "제어문자",
+                                  "되십시오", "십시요", "요청"}) {
+            EXPECT_THAT(html, Not(HasSubstr(wrong))) << html.substr(0, 200);
+        }
+    }
+    // Every sentence of a note, problem or message ends with a full stop.
+    const std::regex unfinished(R"re(class="(?:note|error|problem)"[^>]*>[^<]*[다오]</p>)re");
+    for (const std::string& html : pages) {
+        EXPECT_FALSE(std::regex_search(html, unfinished)) << html.substr(0, 200);
+    }
+}
+
+TEST_P(SiteTest, TheFormsAndPagesHelpVisitorsAlong) {
+    EXPECT_THAT(get("/member/nothing")->body,
+                AllOf(HasSubstr("<title>없는 페이지 - 벨모라맞고</title>"),
+                      Not(HasSubstr("벨모라맞고 - 벨모라맞고"))));
+    EXPECT_THAT(page("/"), HasSubstr("<title>벨모라맞고</title>"));
+    EXPECT_THAT(page("/ranking"), HasSubstr("href=\"./member/join\">회원가입</a></nav>"));
+    EXPECT_THAT(page("/member/me"), AllOf(HasSubstr("href=\"../member/join\">회원가입</a>,"),
+                                          HasSubstr("href=\"../member/lost\">정보 분실</a>")));
+    const std::string join = page("/member/join");
+    EXPECT_THAT(join, AllOf(ContainsRegex("<input id=\"name\"[^>]*aria-describedby=\"name-hint\""),
+                            HasSubstr("id=\"name-hint\">2자에서 12자까지"),
+                            ContainsRegex("<input id=\"password\"[^>]*minlength=\"4\"")));
+    for (const char* path :
+         {"/member/me", "/member/topup", "/shop/items", "/contest", "/capture"}) {
+        EXPECT_THAT(page(path), ContainsRegex("<input id=\"password\"[^>]*minlength=\"4\""))
+            << path;
+    }
+}
+
+TEST_P(SiteTest, GalleryPicturesShowTheirDayAndOpenLarger) {
+    service().addUser("player", "password");
+    const httplib::MultipartFormDataItems items = {
+        {"name", "player", "", ""},
+        {"password", "password", "", ""},
+        {"capture", Jpeg_Sample(64, 48), "capture.jpg", "image/jpeg"},
+    };
+    ASSERT_EQ(service().client()->Post("/capture", items)->status, 200);
+    const std::string day = Calendar_Day(service().now());
+    const std::string gallery = page("/capture");
+    EXPECT_TRUE(std::regex_search(
+        gallery, std::regex(R"re(<a href="(capture/[0-9]+\.jpg)"[^>]*><img src="\1")re")));
+    EXPECT_THAT(gallery, HasSubstr("<time datetime=\"" + day + "\">" + Page_MonthText(day) + " "));
 }
 
 MATGO_ON_BOTH_BACKENDS(SiteTest);
@@ -296,8 +441,9 @@ class LostPageTest : public SiteTest {
     }
 };
 
-TEST_P(LostPageTest, ShowsTheOperatorsContact) {
-    EXPECT_THAT(page("/member/lost"), HasSubstr("help@matgo.example &lt;운영팀&gt;"));
+TEST_P(LostPageTest, ShowsTheOperatorsContactWithAMailLink) {
+    EXPECT_THAT(page("/member/lost"), AllOf(HasSubstr("help@matgo.example &lt;운영팀&gt;"),
+                                            HasSubstr("href=\"mailto:help@matgo.example\"")));
 }
 
 TEST_P(SiteTest, TheLostPageSaysHowToAskWithoutAContact) {
