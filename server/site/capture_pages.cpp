@@ -58,9 +58,9 @@ void upload(PageContext& context, const HttpRequest& request, HttpResponse& resp
     std::int64_t accountId = 0;
     std::optional<CaptureRefusal> refused;
     const std::string message =
-        Page_WithAccount(context, request, [&](SqlTransaction&, const AccountRow& account) {
+        Page_WithAccount(context, request, [&](SqlTransaction& tx, const AccountRow& account) {
             accountId = account.id;
-            refused = context.captures.admit(account.id);
+            refused = context.captures.admit(tx, account.id);
             return std::string();
         });
     if (accountId == 0) {
