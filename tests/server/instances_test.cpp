@@ -316,20 +316,23 @@ TEST_F(InstancesUnderLoadTest, AnInstanceKilledUnderLoadLosesNoAcknowledgedRepor
         names.push_back("player" + std::to_string(p));
     }
     addUsers(names);
+    std::vector<GameClient> clients;
+    for (const std::string& name : names) {
+        clients.emplace_back(front_->port(), kShiftKey);
+        ASSERT_THAT(clients.back().login(name, kPassword), HasSubstr("|" + name + "|"));
+    }
     std::vector<ClientRecord> records(kPlayers);
     std::atomic<int> acknowledged{0};
     std::atomic<bool> killed{false};
-    std::vector<std::thread> clients;
+    std::vector<std::thread> load;
     for (int p = 0; p < kPlayers; ++p) {
-        clients.emplace_back([&, p] {
-            GameClient client(front_->port(), kShiftKey);
-            EXPECT_THAT(client.login(names[p], kPassword), HasSubstr(names[p]));
+        load.emplace_back([&, p] {
             const auto giveUp = std::chrono::steady_clock::now() + 60s;
             ClientRecord& record = records[p];
             while (record.acknowledgedAfterKill < kEachAfterKill &&
                    std::chrono::steady_clock::now() < giveUp) {
                 const bool afterKill = killed;
-                const std::string reply = client.report(names[p], "W", "100");
+                const std::string reply = clients[p].report(names[p], "W", "100");
                 if (!reply.starts_with("SOK|")) {
                     ++record.unanswered;
                     continue;
@@ -345,7 +348,7 @@ TEST_F(InstancesUnderLoadTest, AnInstanceKilledUnderLoadLosesNoAcknowledgedRepor
     }
     instances_[0]->kill();
     killed = true;
-    for (std::thread& client : clients) {
+    for (std::thread& client : load) {
         client.join();
     }
 

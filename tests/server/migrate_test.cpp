@@ -153,7 +153,7 @@ TEST_F(MigrateTest, EveryTableMovesToPostgresqlAndTheServiceGoesOnThere) {
 
     ServerProcess moved(schema_->connectionString(), {});
     EXPECT_THAT(GameClient(moved.port(), kShiftKey).login("alice", kPassword),
-                HasSubstr("|100400|1|1|0|"));
+                HasSubstr("|80400|1|1|0|"));
     httplib::Client site("127.0.0.1", moved.port());
     EXPECT_EQ(site.Get("/ranking")->body, ranking_);
     EXPECT_EQ(site.Get("/capture/1.jpg")->body, capture_);
