@@ -29,6 +29,7 @@
 #include <thread>
 
 #include "accounts/accounts.h"
+#include "accounts/password_hash.h"
 #include "bench_figures.h"
 #include "online/wire_codec.h"
 #include "process_time.h"
