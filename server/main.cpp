@@ -163,7 +163,7 @@ int serve(const CommandLine& line) {
     }
     std::optional<MetricsEndpoint> endpoint;
     if (metricsAt) {
-        endpoint.emplace(*metricsAt, metrics->registry());
+        endpoint.emplace(metricsAt->host, metricsAt->port, metrics->registry());
         log.write("metrics on " + metricsAt->host + ":" + std::to_string(endpoint->port()));
     }
     log.write("serving on " + at->host + ":" + std::to_string(port) +

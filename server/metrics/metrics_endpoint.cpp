@@ -11,20 +11,20 @@ namespace {
 // Scrapes are rare and small: one thread answers them.
 constexpr std::size_t kScrapeThreads = 1;
 
-std::string checkedAddress(const ListenAddress& at) {
-    if (!MetricsEndpoint_IsLoopback(at.host)) {
+std::string checkedAddress(const std::string& host, int port) {
+    if (!MetricsEndpoint_IsLoopback(host)) {
         throw std::runtime_error(
-            "--metrics-listen takes a loopback address (127.0.0.1, [::1]), not " + at.host);
+            "--metrics-listen takes a loopback address (127.0.0.1, [::1]), not " + host);
     }
-    const bool v6 = at.host.find(':') != std::string::npos;
-    return (v6 ? "[" + at.host + "]" : at.host) + ":" + std::to_string(at.port);
+    const bool v6 = host.find(':') != std::string::npos;
+    return (v6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
 }
 
 }  // namespace
 
-MetricsEndpoint::MetricsEndpoint(const ListenAddress& at,
+MetricsEndpoint::MetricsEndpoint(const std::string& host, int port,
                                  const std::shared_ptr<prometheus::Registry>& registry)
-    : exposer_(checkedAddress(at), kScrapeThreads) {
+    : exposer_(checkedAddress(host, port), kScrapeThreads) {
     exposer_.RegisterCollectable(registry);
     const std::vector<int> ports = exposer_.GetListeningPorts();
     if (ports.empty()) {

@@ -9,15 +9,14 @@
 #include <memory>
 #include <string>
 
-#include "listen_address.h"
-
 namespace matgo {
 
 class MetricsEndpoint {
   public:
-    // Serves the registry's metrics on the address; port 0 takes a free one. Throws
-    // std::runtime_error when the address is not a loopback address or cannot be bound.
-    MetricsEndpoint(const ListenAddress& at, const std::shared_ptr<prometheus::Registry>& registry);
+    // Serves the registry's metrics on the host (an address) and port; port 0 takes a free one.
+    // Throws std::runtime_error when the host is not a loopback address or cannot be bound.
+    MetricsEndpoint(const std::string& host, int port,
+                    const std::shared_ptr<prometheus::Registry>& registry);
 
     int port() const { return port_; }
 
