@@ -34,6 +34,7 @@ using namespace std::chrono_literals;
 
 constexpr int kShiftKey = 3;
 constexpr const char* kPassword = "password";
+constexpr int kSecondsPerHand = 2;
 constexpr const char* kTooSoon = "ER|한 판의 결과가 너무 빨리 보고되었습니다|";
 
 class InstancesTest : public ::testing::Test {
@@ -64,7 +65,9 @@ class InstancesTest : public ::testing::Test {
         ASSERT_TRUE(front_->ready(whyNot)) << whyNot;
     }
 
-    virtual int secondsPerHand() const { return 1; }
+    // Two seconds, so that one report sent to both instances is refused as too soon even when
+    // one of them takes it up to a second later than the other (a loaded machine).
+    virtual int secondsPerHand() const { return kSecondsPerHand; }
 
     void addUsers(const std::vector<std::string>& names) {
         NewAccount account;
@@ -98,10 +101,11 @@ class InstancesTest : public ::testing::Test {
     std::unique_ptr<NginxFront> front_;
 };
 
-// A session's reports may come one hand-time after its login: waits that long, and until the
-// clock is early in a second, so that requests sent together fall in the same second.
+// A session's reports may come one hand-time after its login or its last booked report: waits
+// that long, and until the clock is early in a second, so that requests sent together fall in
+// the same second.
 void waitForTheNextHand() {
-    std::this_thread::sleep_for(1050ms);
+    std::this_thread::sleep_for(std::chrono::seconds(kSecondsPerHand) + 50ms);
     for (;;) {
         const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
         const auto inSecond =
