@@ -3,7 +3,9 @@
 # 64 clients: scripts/bench-service.sh [BUILD-DIR] [SECONDS] [-- BENCH OPTIONS...]
 #
 # The two rates take turns five times in each run (--rounds 5), so that both see the same load of
-# a shared machine; SECONDS (default 10) is each phase's total.
+# a shared machine; SECONDS (default 10) is each phase's total. Each run also prints the processor
+# time per request of nginx (master and workers) and of the service (its own process: front and
+# committer, none of the clients', none of PostgreSQL's), over their own turns.
 #
 # PostgreSQL is a scratch cluster in a temporary folder with its durable defaults (fsync on,
 # synchronous commit), listening on a socket in that folder only; it is removed at the end.

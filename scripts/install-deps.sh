@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libgmp-dev
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
     libcpp-httplib-dev libboost-dev libsqlite3-dev libsodium-dev libpqxx-dev libicu-dev postgresql
-    libjemalloc-dev
+    libjemalloc-dev prometheus-cpp-dev
     fonts-nanum xvfb xauth libturbojpeg0-dev pulseaudio xdotool x11-utils imagemagick curl
     nginx-light
     # The site's web font is made at build time with fontTools; the site's tests load pages in

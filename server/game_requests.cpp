@@ -30,8 +30,9 @@ constexpr std::string_view kTooManyFailures =
     "로그인 실패가 너무 많습니다. 잠시후 다시 접속해 주십시오";
 constexpr std::string_view kServiceFailure = "잠시후 다시 접속해 주시기 바랍니다";
 
-// Failed logins one address may make in a window; then its logins wait for the next window, so
-// that no one can try passwords at the speed of the hash or lock out many names at once.
+// Failed logins one address may make in a window, on every instance together; then its logins
+// wait for the next window, so that no one can try passwords at the speed of the hash or lock out
+// many names at once.
 constexpr std::int64_t kFailedLoginsPerWindow = 30;
 constexpr std::int64_t kFailedLoginWindowSeconds = 600;
 
@@ -64,6 +65,34 @@ std::string replyOf(const ReportOutcome& outcome) {
                                                                                   : kNoSession);
 }
 
+// Why a report was refused, for the metrics; nothing for a booked one.
+std::optional<std::string_view> refusalReason(const ReportOutcome& outcome) {
+    if (std::holds_alternative<AccountRow>(outcome)) {
+        return std::nullopt;
+    }
+    if (std::holds_alternative<ResultRefused>(outcome)) {
+        return "result beyond the rules";
+    }
+    return std::get<SessionRefusal>(outcome) == SessionRefusal::TooSoon ? "result too soon"
+                                                                        : "no session";
+}
+
+std::string_view outcomeName(AuthOutcome outcome) {
+    switch (outcome) {
+        case AuthOutcome::Ok:
+            return "ok";
+        case AuthOutcome::UnknownName:
+            return "unknown name";
+        case AuthOutcome::WrongPassword:
+            return "wrong password";
+        case AuthOutcome::Locked:
+            return "locked";
+        case AuthOutcome::Blocked:
+            return "blocked";
+    }
+    return "unknown";
+}
+
 std::string failureText(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
@@ -82,7 +111,8 @@ GameRequests::GameRequests(Database& db, PasswordHasher& hasher, const ServiceSe
       hasher_(hasher),
       settings_(settings),
       refusals_(refusals),
-      failedLogins_(kFailedLoginsPerWindow, kFailedLoginWindowSeconds),
+      failedLogins_("failed logins per address", kFailedLoginsPerWindow, kFailedLoginWindowSeconds,
+                    *settings.events),
       results_(
           db, kMaxReportsPerCommit,
           [this](SqlTransaction& tx, const ResultReport& report) {
@@ -90,7 +120,8 @@ GameRequests::GameRequests(Database& db, PasswordHasher& hasher, const ServiceSe
           },
           [this](SqlTransaction& tx, const std::vector<ResultReport>& reports) {
               return ResultBatch_Book(tx, db_.dialect(), reports, reportRules());
-          }) {}
+          },
+          *settings.events) {}
 
 GameReply GameRequests::login(std::string_view body, const std::string& address) {
     return guarded("login", errorText(kServiceFailure) + "0",
@@ -130,6 +161,7 @@ GameReply GameRequests::guarded(const char* request, std::string fallback, Handl
     try {
         return handler();
     } catch (const std::exception& e) {
+        settings_.events->storeFailed(request);
         log(std::string(request) + " request failed: " + LogText_Field(e.what()));
         return {std::move(fallback), {}};
     }
@@ -178,11 +210,15 @@ GameReply GameRequests::loginChecked(std::string_view body, const std::string& a
     const std::optional<std::string> payload = payloadOf(body);
     const std::optional<LoginPayload> login = payload ? Payload_ParseLogin(*payload) : std::nullopt;
     if (!login) {
+        settings_.events->loggedIn("malformed");
         return {errorText(kBadLogin) + "0", {}};
     }
     const std::int64_t now = settings_.clock();
     const std::string from = RateLimit_AddressKey(address);
-    if (!failedLogins_.allows(from, now)) {
+    // Counted as a failure before the password is checked and given back when it matches, so that
+    // logins at once from one address cannot all pass a count that none of them has raised yet.
+    if (!failedLogins_.admit(db_, from, now)) {
+        settings_.events->loggedIn("too many failures");
         logRefused("login refused: too many failures from " + LogText_Field(address));
         return {errorText(kTooManyFailures) + "0", {}};
     }
@@ -190,6 +226,7 @@ GameReply GameRequests::loginChecked(std::string_view body, const std::string& a
     const AuthResult auth = Authenticate(
         db_, hasher_, login->name, login->password, address, now,
         [&](SqlTransaction& tx, std::int64_t id) {
+            failedLogins_.giveBack(tx, from, now);
             reply.sessionToken = SessionToken_New();
             tx.run("DELETE FROM sessions WHERE account_id = $1 AND expires_at <= $2", {id, now});
             // The first hand of a session is timed from its login, so that signing in again
@@ -200,8 +237,8 @@ GameReply GameRequests::loginChecked(std::string_view body, const std::string& a
                 {SessionToken_Hash(reply.sessionToken), id, now + kSessionSeconds, now});
             reply.body = encoded(loginReply(tx, id));
         });
+    settings_.events->loggedIn(outcomeName(auth.outcome));
     if (auth.outcome != AuthOutcome::Ok) {
-        failedLogins_.record(from, now);
         logRefused(Authentication_LogLine(auth, "login", login->name, address));
     }
     switch (auth.outcome) {
@@ -224,7 +261,11 @@ GameReply GameRequests::resultReply(const std::string& name,
         log("result request failed: " + LogText_Field(failureText(*failed)));
         return {encoded(errorText(kServiceFailure)), {}};
     }
-    const std::string reply = replyOf(std::get<ReportOutcome>(outcome));
+    const ReportOutcome& report = std::get<ReportOutcome>(outcome);
+    if (const auto reason = refusalReason(report)) {
+        settings_.events->refused(*reason);
+    }
+    const std::string reply = replyOf(report);
     if (reply.starts_with("ER")) {
         logRefused("result refused: name " + LogText_Field(name) + ", " + reply);
     }

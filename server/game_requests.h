@@ -14,12 +14,12 @@
 #include <string_view>
 
 #include "accounts/password_hash.h"
-#include "base/rate_limit.h"
 #include "base/refusal_log.h"
 #include "game/payload.h"
 #include "reports/group_commit.h"
 #include "service_settings.h"
 #include "store/database.h"
+#include "store/shared_rate_limit.h"
 
 namespace matgo {
 
@@ -73,7 +73,7 @@ class GameRequests {
     PasswordHasher& hasher_;
     const ServiceSettings& settings_;
     RefusalLog& refusals_;
-    RateLimit failedLogins_;
+    SharedRateLimit failedLogins_;
     // Last, so that it stops (booking what is queued) while everything it uses still exists.
     ResultBatcher results_;
 };

@@ -4,6 +4,7 @@
 
 #include "accounts/session_token.h"
 #include "base/log_text.h"
+#include "base/rate_limit.h"
 #include "site/error_pages.h"
 #include "site/html.h"
 
@@ -11,7 +12,8 @@ namespace matgo {
 
 namespace {
 
-// Sign-ups one address may post in a window: enough for a PC room full of new players.
+// Sign-ups one address may post in a window, on every instance together: enough for a PC room
+// full of new players.
 constexpr std::int64_t kSignUpsPerWindow = 20;
 constexpr std::int64_t kSignUpWindowSeconds = 600;
 
@@ -78,12 +80,15 @@ GameService::GameService(std::unique_ptr<Database> db, ServiceSettings settings)
       refusals_(settings_),
       requests_(*db_, hasher_, settings_, refusals_),
       ranking_(*db_, settings_.clock),
-      captures_(*db_, settings_.clock),
+      captures_(*db_, settings_.clock, *settings_.events),
       pages_{*db_, hasher_, settings_, refusals_, ranking_, captures_},
-      signUps_(kSignUpsPerWindow, kSignUpWindowSeconds),
-      front_(router_, frontLimits(settings_)) {
+      signUps_("sign-ups per address", kSignUpsPerWindow, kSignUpWindowSeconds, *settings_.events),
+      front_(router_, frontLimits(settings_), *settings_.events) {
     router_.setScreen([this](const HttpRequest& request, HttpResponse& response) {
         return refuseEarly(request, response);
+    });
+    router_.setGate([this](const HttpRequest& request, HttpResponse& response) {
+        return refuseBeforeHandling(request, response);
     });
     router_.setFinish(addProtectiveHeaders);
     registerGameRequests();
@@ -99,21 +104,26 @@ GameService::GameService(std::unique_ptr<Database> db, ServiceSettings settings)
 }
 
 bool GameService::refuseEarly(const HttpRequest& request, HttpResponse& response) {
-    if (hasAmbiguousLength(request)) {
-        ErrorPage_Send(response, 400, request.path);
-    } else if (request.method == "POST" && request.path == "/member/join" &&
-               !signUps_.admit(RateLimit_AddressKey(request.remoteAddress), settings_.clock())) {
-        // Each sign-up costs a slow password hash: one address cannot keep the service busy.
-        refusals_.write("sign-up refused: too many from " + LogText_Field(request.remoteAddress));
-        Page_Send(
-            response,
-            Html_Message("회원가입",
-                         "같은 곳에서 가입 신청이 너무 많습니다. 잠시 후 다시 가입해 주십시오.",
-                         "join", "../"),
-            429);
-    } else {
+    if (!hasAmbiguousLength(request)) {
         return false;
     }
+    settings_.events->refused("ambiguous length");
+    ErrorPage_Send(response, 400, request.path);
+    return true;
+}
+
+bool GameService::refuseBeforeHandling(const HttpRequest& request, HttpResponse& response) {
+    // Each sign-up costs a slow password hash: one address cannot keep the service busy.
+    if (request.method != "POST" || request.path != "/member/join" ||
+        signUps_.admit(*db_, RateLimit_AddressKey(request.remoteAddress), settings_.clock())) {
+        return false;
+    }
+    refusals_.write("sign-up refused: too many from " + LogText_Field(request.remoteAddress));
+    Page_Send(response,
+              Html_Message("회원가입",
+                           "같은 곳에서 가입 신청이 너무 많습니다. 잠시 후 다시 가입해 주십시오.",
+                           "join", "../"),
+              429);
     return true;
 }
 
@@ -151,6 +161,7 @@ void GameService::registerErrorPages() {
                 why = e.what();
             } catch (...) {
             }
+            settings_.events->storeFailed("page");
             settings_.log(request.method + " " + LogText_Field(request.path) +
                           " failed: " + LogText_Field(why));
             ErrorPage_Send(response, 500, request.path);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "accounts/password_hash.h"
-#include "base/rate_limit.h"
 #include "base/refusal_log.h"
 #include "game_requests.h"
 #include "http/http_front.h"
@@ -14,6 +13,7 @@
 #include "service_settings.h"
 #include "site/pages.h"
 #include "store/database.h"
+#include "store/shared_rate_limit.h"
 
 namespace matgo {
 
@@ -43,6 +43,8 @@ class GameService {
     void registerErrorPages();
     // Answers a request that is refused before its body is read; false for the others.
     bool refuseEarly(const HttpRequest& request, HttpResponse& response);
+    // Answers a whole request that is refused before its handler runs; false for the others.
+    bool refuseBeforeHandling(const HttpRequest& request, HttpResponse& response);
 
     std::unique_ptr<Database> db_;
     ServiceSettings settings_;
@@ -52,7 +54,7 @@ class GameService {
     RankingBoard ranking_;
     CaptureDesk captures_;
     PageContext pages_;
-    RateLimit signUps_;
+    SharedRateLimit signUps_;
     HttpRouter router_;
     HttpFront front_;
 };

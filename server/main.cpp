@@ -10,10 +10,14 @@
 #include <thread>
 
 #include "admin/admin_commands.h"
+#include "admin/backup_command.h"
 #include "admin/command_line.h"
+#include "admin/migrate_command.h"
 #include "game_service.h"
 #include "http/client_address.h"
 #include "listen_address.h"
+#include "metrics/metrics_endpoint.h"
+#include "metrics/service_metrics.h"
 
 namespace {
 
@@ -112,6 +116,21 @@ void raiseOpenFilesLimit() {
     }
 }
 
+// The metrics' address, when one is given; false when the one given cannot be used.
+bool metricsAddress(const CommandLine& line, std::optional<ListenAddress>& at) {
+    const auto given = line.option("--metrics-listen");
+    if (!given) {
+        return true;
+    }
+    at = ListenAddress_Parse(*given);
+    if (!at || !MetricsEndpoint_IsLoopback(at->host)) {
+        std::cerr << "--metrics-listen takes a loopback HOST:PORT (127.0.0.1:9631, [::1]:9631): "
+                     "the metrics are never served where players can reach them\n";
+        return false;
+    }
+    return true;
+}
+
 int serve(const CommandLine& line) {
     const auto at = ListenAddress_Parse(line.option("--listen").value_or(""));
     const auto spec = line.option("--db");
@@ -121,8 +140,14 @@ int serve(const CommandLine& line) {
     }
     LineLog log;
     auto settings = serviceSettings(line, log);
-    if (!settings) {
+    std::optional<ListenAddress> metricsAt;
+    if (!settings || !metricsAddress(line, metricsAt)) {
         return 2;
+    }
+    std::shared_ptr<ServiceMetrics> metrics;
+    if (metricsAt) {
+        metrics = std::make_shared<ServiceMetrics>();
+        settings->events = metrics;
     }
     sigset_t signals;
     sigemptyset(&signals);
@@ -135,6 +160,11 @@ int serve(const CommandLine& line) {
     if (port < 0) {
         std::cerr << "cannot listen on " << at->host << ":" << at->port << "\n";
         return 1;
+    }
+    std::optional<MetricsEndpoint> endpoint;
+    if (metricsAt) {
+        endpoint.emplace(metricsAt->host, metricsAt->port, metrics->registry());
+        log.write("metrics on " + metricsAt->host + ":" + std::to_string(endpoint->port()));
     }
     log.write("serving on " + at->host + ":" + std::to_string(port) +
               (settings->publicUrl.empty() ? "" : ", public URL " + settings->publicUrl));
@@ -178,7 +208,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        return line->words[0] == "serve" ? serve(*line) : administer(*line);
+        const std::string& command = line->words[0];
+        if (command == "serve") {
+            return serve(*line);
+        }
+        if (command == "migrate") {
+            return Admin_Migrate(*line, std::cout, std::cerr);
+        }
+        if (command == "backup") {
+            return Admin_Backup(*line, std::cout, std::cerr);
+        }
+        return administer(*line);
     } catch (const std::exception& e) {
         std::cerr << "matgo-server: " << e.what() << "\n";
         return 1;

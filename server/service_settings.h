@@ -3,10 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/calendar.h"
+#include "base/service_events.h"
 
 namespace matgo {
 
@@ -36,6 +38,8 @@ struct ServiceSettings {
     // One line of the service's log (start, refused reports, failures); never passwords, tokens
     // or request bodies.
     std::function<void(const std::string&)> log;
+    // What the service counts for its operator (base/service_events.h); by default nothing.
+    std::shared_ptr<ServiceEvents> events = std::make_shared<ServiceEvents>();
 };
 
 }  // namespace matgo

@@ -17,9 +17,12 @@ const std::set<std::string> kValueOptions = {
     "--balance",
     "--min-seconds-per-hand",
     "--trusted-proxy",
+    "--metrics-listen",
+    "--from",
+    "--to",
 };
-const std::set<std::string> kSwitches = {"--password-stdin", "--premium", "--contest", "--stdin",
-                                         "--help"};
+const std::set<std::string> kSwitches = {"--password-stdin", "--premium", "--contest",
+                                         "--stdin",          "--help",    "--replace"};
 
 }  // namespace
 

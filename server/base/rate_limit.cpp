@@ -28,16 +28,6 @@ RateLimit::Window& RateLimit::windowOf(const std::string& key, std::int64_t now)
     return window;
 }
 
-bool RateLimit::allows(const std::string& key, std::int64_t now) {
-    const std::lock_guard lock(mutex_);
-    return windowOf(key, now).count < limit_;
-}
-
-void RateLimit::record(const std::string& key, std::int64_t now) {
-    const std::lock_guard lock(mutex_);
-    ++windowOf(key, now).count;
-}
-
 bool RateLimit::admit(const std::string& key, std::int64_t now) {
     const std::lock_guard lock(mutex_);
     Window& window = windowOf(key, now);

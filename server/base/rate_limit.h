@@ -17,10 +17,6 @@ class RateLimit {
 
     // Counts an event of the key at `now` (seconds); false when the key's window is used up.
     bool admit(const std::string& key, std::int64_t now);
-    // Whether the key's window still has room, counting nothing.
-    bool allows(const std::string& key, std::int64_t now);
-    // Counts an event that has happened, room or not.
-    void record(const std::string& key, std::int64_t now);
     // How many events were refused since the last call.
     std::int64_t takeRefused();
 

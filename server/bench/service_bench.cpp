@@ -3,17 +3,20 @@
 //
 // --threads sets the service's request threads (and store connections); by default the
 // service's own default.
-// Starts the game service on a loopback port with the given store (a temporary SQLite file by
-// default), adds the users, and runs two phases with N concurrent clients, each for S seconds:
-// logins, then result reports from signed-in users. Each client is one game: one request at a
-// time, a new connection per request, as the game makes them. Prints requests per second and
-// latency percentiles of each phase.
+// Adds the users to the given store (a temporary SQLite file by default), starts matgo-server on
+// it as a process of its own on a loopback port, and runs two phases with N concurrent clients,
+// each for S seconds: logins, then result reports from signed-in users. Each client is one game:
+// one request at a time, a new connection per request, as the game makes them. Prints requests
+// per second and latency percentiles of each phase, and the service's processor time per report
+// over the result phase (its own process's, none of the clients').
 //
 // With --versus-nginx the users sign in once instead of the login phase, and the same clients
 // first fetch a small static file from nginx (started for the run) for S seconds: the result
 // reports' rate is then given as a share of nginx's on the same machine. With --rounds R the two
 // phases take turns R times, S/R seconds each, and the figures are those of all turns together:
-// on a machine whose other load comes and goes, both rates then see the same load.
+// on a machine whose other load comes and goes, both rates then see the same load. Beside the
+// rates it prints each server's processor time per request over its own turns: nginx's (master
+// and workers) per static request, the service's per report.
 #include <httplib.h>
 #include <sodium.h>
 
@@ -26,11 +29,14 @@
 #include <thread>
 
 #include "accounts/accounts.h"
+#include "accounts/password_hash.h"
 #include "bench_figures.h"
-#include "game_service.h"
 #include "online/wire_codec.h"
+#include "process_time.h"
 #include "scratch_folder.h"
+#include "service_process.h"
 #include "static_server.h"
+#include "store/database.h"
 
 namespace {
 
@@ -58,12 +64,13 @@ std::string body(const std::string& payload) {
     return "sdata=" + Net_Encode(payload, kShiftKey).value();
 }
 
-void addUsers(Database& db, int users) {
+void addUsers(const std::string& spec, int users) {
+    const auto db = Database_Open(spec, 1);
     PasswordHasher hasher;
     NewAccount account;
     account.passwordHash = hasher.hash(kPassword);
     account.contest = true;
-    db.transact(TxMode::Write, [&](SqlTransaction& tx) {
+    db->transact(TxMode::Write, [&](SqlTransaction& tx) {
         for (int u = 0; u < users; ++u) {
             account.name = userName(u);
             Accounts_Create(tx, account, 0);
@@ -189,55 +196,68 @@ double perSecond(const bench::PhaseFigures& figures) {
                                : 0;
 }
 
-void versusNginx(const BenchOptions& options, int port, const std::vector<std::string>& cookies) {
+// Microseconds of the server's processor time per answered request.
+double microsecondsEach(double processorSeconds, const bench::PhaseFigures& figures) {
+    return figures.latenciesMs.empty()
+               ? 0
+               : 1e6 * processorSeconds / static_cast<double>(figures.latenciesMs.size());
+}
+
+// Runs the phase and adds the processor time the process used meanwhile.
+template <typename Phase>
+bench::PhaseFigures timed(pid_t server, double& processorSeconds, Phase phase) {
+    const double before = bench::ProcessTime_Seconds(server);
+    bench::PhaseFigures figures = phase();
+    processorSeconds += bench::ProcessTime_Seconds(server) - before;
+    return figures;
+}
+
+void versusNginx(const BenchOptions& options, const bench::ServiceProcess& service,
+                 const std::vector<std::string>& cookies) {
     const bench::StaticServer nginx(kStaticContent);
     BenchOptions turn = options;
     turn.seconds = options.seconds / options.rounds;
     bench::PhaseFigures nginxFigures;
     bench::PhaseFigures results;
+    double nginxSeconds = 0;
+    double serviceSeconds = 0;
     for (int round = 0; round < options.rounds; ++round) {
-        addTurn(nginxFigures, nginxPhase(turn, nginx));
-        addTurn(results, resultPhase(turn, port, cookies));
+        addTurn(nginxFigures,
+                timed(nginx.pid(), nginxSeconds, [&] { return nginxPhase(turn, nginx); }));
+        addTurn(results, timed(service.pid(), serviceSeconds,
+                               [&] { return resultPhase(turn, service.port(), cookies); }));
     }
     std::cout << bench::Figures_Line(nginxFigures) << std::endl;
     std::cout << bench::Figures_Line(results) << std::endl;
     std::printf("result / nginx: %.1f %%\n", 100 * perSecond(results) / perSecond(nginxFigures));
+    const double nginxEach = microsecondsEach(nginxSeconds, nginxFigures);
+    const double serviceEach = microsecondsEach(serviceSeconds, results);
+    std::printf(
+        "processor time per request: nginx %.1f us, service %.1f us per report (%.2f x nginx's)\n",
+        nginxEach, serviceEach, nginxEach > 0 ? serviceEach / nginxEach : 0);
 }
 
-int runBench(const BenchOptions& options) {
-    ServiceSettings settings;
-    settings.shiftKey = kShiftKey;
-    if (options.threads > 0) {
-        settings.threads = options.threads;
-    }
-    // The clients report results back to back, far faster than hands are played.
-    settings.minSecondsPerHand = 0;
-    GameService service(Database_Open(options.db, settings.threads), settings);
-    addUsers(service.database(), options.users);
-    const int port = service.bind("127.0.0.1", 0);
-    std::thread server([&] { service.run(); });
-    while (!service.isRunning()) {
-        std::this_thread::yield();
-    }
+int runBench(const BenchOptions& options, const std::filesystem::path& folder) {
+    addUsers(options.db, options.users);
+    const bench::ServiceProcess service(options.db, options.threads, folder / "service.log");
     std::cout << "store: " << (options.db.starts_with("sqlite:") ? "SQLite" : "PostgreSQL") << ", "
-              << options.clients << " clients, " << options.users << " users, " << settings.threads
+              << options.clients << " clients, " << options.users << " users, "
+              << (options.threads > 0 ? std::to_string(options.threads) : std::string("default"))
               << " service threads, " << std::thread::hardware_concurrency() << " processors\n";
     std::vector<std::string> cookies(options.users);
-    try {
-        if (!options.versusNginx) {
-            std::cout << bench::Figures_Line(loginPhase(options, port, cookies)) << std::endl;
-            std::cout << bench::Figures_Line(resultPhase(options, port, cookies)) << std::endl;
-        } else {
-            signInOnce(options, port, cookies);
-            versusNginx(options, port, cookies);
-        }
-    } catch (...) {
-        service.stop();
-        server.join();
-        throw;
+    if (options.versusNginx) {
+        signInOnce(options, service.port(), cookies);
+        versusNginx(options, service, cookies);
+        return 0;
     }
-    service.stop();
-    server.join();
+    std::cout << bench::Figures_Line(loginPhase(options, service.port(), cookies)) << std::endl;
+    double serviceSeconds = 0;
+    const bench::PhaseFigures results = timed(service.pid(), serviceSeconds, [&] {
+        return resultPhase(options, service.port(), cookies);
+    });
+    std::cout << bench::Figures_Line(results) << std::endl;
+    std::printf("processor time per report: service %.1f us\n",
+                microsecondsEach(serviceSeconds, results));
     return 0;
 }
 
@@ -299,7 +319,7 @@ int main(int argc, char** argv) {
         options->db = "sqlite:" + (folder.path() / "bench.db").string();
     }
     try {
-        return runBench(*options);
+        return runBench(*options, folder.path());
     } catch (const std::exception& e) {
         std::cerr << "matgo-server-bench: " << e.what() << "\n";
         return 1;

@@ -22,6 +22,8 @@ class StaticServer {
     StaticServer& operator=(const StaticServer&) = delete;
 
     int port() const { return port_; }
+    // The master's: its workers are its children.
+    pid_t pid() const { return pid_; }
     static const char* path() { return "/hand.txt"; }
 
   private:

@@ -46,6 +46,18 @@ std::string addressOf(const tcp::socket& socket) {
     return address.to_string();
 }
 
+// Why a request of each status was refused, for the metrics.
+std::string_view refusalReason(int status) {
+    switch (status) {
+        case 413:
+            return "body too large";
+        case 431:
+            return "head too large";
+        default:
+            return "malformed";
+    }
+}
+
 // The answer to a request that could not be read whole: its status, or 0 when there is no one
 // to answer (the client went away, the time ran out, the connection was closed).
 int refusalStatus(const beast::error_code& error, bool headRead) {
@@ -167,8 +179,9 @@ bool HttpConnection::limitBody() {
 void HttpConnection::onHead() {
     takeHead();
     if (!limitBody()) {
-        reply(owner_.router().refusal(request_, 413), true);
+        refuse(owner_.router().refusal(request_, 413), refusalReason(413));
     } else if (std::optional<HttpResponse> refused = owner_.router().screen(request_)) {
+        received_ = std::chrono::steady_clock::now();
         reply(std::move(*refused), !parser_->is_done());
     } else if (parser_->is_done()) {
         handle();
@@ -211,6 +224,9 @@ void HttpConnection::onReadFailed(Error error) {
     const bool headRead = parser_->is_header_done();
     const int status = closed_ ? 0 : refusalStatus(error, headRead);
     if (status == 0) {
+        if (error == beast::error::timeout) {
+            owner_.events().refused("timed out");
+        }
         finish();
         return;
     }
@@ -219,11 +235,18 @@ void HttpConnection::onReadFailed(Error error) {
         request_.path =
             partialPath(std::string_view(static_cast<const char*>(bytes.data()), bytes.size()));
     }
-    reply(owner_.router().refusal(request_, status), true);
+    refuse(owner_.router().refusal(request_, status), refusalReason(status));
+}
+
+void HttpConnection::refuse(HttpResponse response, std::string_view reason) {
+    owner_.events().refused(reason);
+    received_ = std::chrono::steady_clock::now();
+    reply(std::move(response), true);
 }
 
 void HttpConnection::handle() {
     evictable_ = false;
+    received_ = std::chrono::steady_clock::now();
     parser_.reset();
     // The answer may come back on another thread (a result report's committer), which may then
     // let go of the last hold on this connection. Its hold on the front goes after its hold on
@@ -252,6 +275,8 @@ void HttpConnection::reply(HttpResponse response, bool bodyUnread) {
     }
     bodyUnread_ = bodyUnread;
     response_ = std::move(response);
+    owner_.events().answered(request_.route.empty() ? "none" : request_.route, response_.status,
+                             std::chrono::steady_clock::now() - received_);
     message_.version(11);
     message_.result(static_cast<unsigned>(response_.status));
     for (const auto& [name, value] : response_.headers) {

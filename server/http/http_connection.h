@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/service_events.h"
 #include "http/http_limits.h"
 #include "http/http_message.h"
 #include "http/http_router.h"
@@ -30,6 +31,7 @@ class HttpConnectionOwner {
   public:
     virtual const HttpFrontLimits& limits() const = 0;
     virtual const HttpRouter& router() const = 0;
+    virtual ServiceEvents& events() = 0;
     // Runs the work on a worker thread; the front does not stop before it is done.
     virtual void runOnWorker(std::function<void()> work) = 0;
     // While the returned token lives, the front does not stop: held by a reply on its way.
@@ -72,6 +74,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     void readBody();
     void onBody(Error error);
     void onReadFailed(Error error);
+    // Answers a request turned away before it was handled, counting why.
+    void refuse(HttpResponse response, std::string_view reason);
     void handle();
     void reply(HttpResponse response, bool bodyUnread);
     void onWritten(Error error);
@@ -83,6 +87,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
     const std::uint64_t id_;
     HttpConnectionOwner& owner_;
     const std::chrono::steady_clock::time_point opened_;
+    // When the request was read whole, or refused.
+    std::chrono::steady_clock::time_point received_;
     boost::beast::tcp_stream stream_;
     const std::string peerAddress_;
     boost::beast::flat_buffer buffer_;

@@ -53,8 +53,8 @@ std::size_t connectionsAllowed(const HttpFrontLimits& limits) {
 
 class HttpFront::Impl final : public HttpConnectionOwner {
   public:
-    Impl(const HttpRouter& router, HttpFrontLimits limits)
-        : router_(router), limits_(withConnectionsAllowed(limits)) {}
+    Impl(const HttpRouter& router, HttpFrontLimits limits, ServiceEvents& events)
+        : router_(router), limits_(withConnectionsAllowed(limits)), events_(events) {}
 
     int bind(const std::string& host, int port);
     bool run();
@@ -63,6 +63,7 @@ class HttpFront::Impl final : public HttpConnectionOwner {
 
     const HttpFrontLimits& limits() const override { return limits_; }
     const HttpRouter& router() const override { return router_; }
+    ServiceEvents& events() override { return events_; }
     void runOnWorker(std::function<void()> work) override;
     std::shared_ptr<void> keepRunning() override;
     void closed(std::uint64_t id) override;
@@ -80,6 +81,7 @@ class HttpFront::Impl final : public HttpConnectionOwner {
 
     const HttpRouter& router_;
     const HttpFrontLimits limits_;
+    ServiceEvents& events_;
 
     std::mutex mutex_;
     std::map<std::uint64_t, std::weak_ptr<HttpConnection>> connections_;
@@ -189,6 +191,7 @@ void HttpFront::Impl::closed(std::uint64_t id) {
     {
         const std::lock_guard lock(mutex_);
         connections_.erase(id);
+        events_.connectionClosed();
         resume = acceptPaused_ && !stopping_;
         acceptPaused_ = acceptPaused_ && !resume;
     }
@@ -221,6 +224,7 @@ void HttpFront::Impl::acceptNext() {
         }
         if (acceptPaused_) {
             if (evicted) {
+                events_.refused("connection cap");
                 evicted->close();
             }
             return;
@@ -254,6 +258,7 @@ void HttpFront::Impl::onAccept(const boost::system::error_code& error, tcp::sock
         if (!stopping_) {
             connection = std::make_shared<HttpConnection>(std::move(socket), nextId_, *this);
             connections_.emplace(nextId_++, connection);
+            events_.connectionOpened();
         }
     }
     if (connection) {
@@ -262,8 +267,8 @@ void HttpFront::Impl::onAccept(const boost::system::error_code& error, tcp::sock
     acceptNext();
 }
 
-HttpFront::HttpFront(const HttpRouter& router, HttpFrontLimits limits)
-    : impl_(std::make_unique<Impl>(router, limits)) {}
+HttpFront::HttpFront(const HttpRouter& router, HttpFrontLimits limits, ServiceEvents& events)
+    : impl_(std::make_unique<Impl>(router, limits, events)) {}
 
 HttpFront::~HttpFront() = default;
 

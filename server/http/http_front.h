@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "base/service_events.h"
 #include "http/http_limits.h"
 #include "http/http_router.h"
 
@@ -19,7 +20,8 @@ namespace matgo {
 
 class HttpFront {
   public:
-    HttpFront(const HttpRouter& router, HttpFrontLimits limits);
+    // The events are told of connections, replies and refusals; they must outlive the front.
+    HttpFront(const HttpRouter& router, HttpFrontLimits limits, ServiceEvents& events);
     ~HttpFront();
     HttpFront(const HttpFront&) = delete;
     HttpFront& operator=(const HttpFront&) = delete;

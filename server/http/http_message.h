@@ -28,6 +28,9 @@ struct HttpRequest {
     std::string remoteAddress;  // the client's, for the limits that count by address
     // For a route given as a pattern: the whole path, then each group.
     std::vector<std::string> matches;
+    // The route that answers it, as its method and path (or pattern), for the service's
+    // metrics; "" until one is found. The text belongs to the router.
+    std::string_view route;
 
     // The first value of the header, or "".
     std::string header(std::string_view name) const;

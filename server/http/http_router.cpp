@@ -3,19 +3,26 @@
 namespace matgo {
 
 void HttpRouter::get(std::string path, HttpHandler handler) {
-    routes_.push_back({"GET", std::move(path), std::nullopt, std::move(handler), nullptr});
+    add("GET", std::move(path), std::nullopt, std::move(handler), nullptr);
 }
 
 void HttpRouter::post(std::string path, HttpHandler handler) {
-    routes_.push_back({"POST", std::move(path), std::nullopt, std::move(handler), nullptr});
+    add("POST", std::move(path), std::nullopt, std::move(handler), nullptr);
 }
 
 void HttpRouter::getMatching(const std::string& pattern, HttpHandler handler) {
-    routes_.push_back({"GET", pattern, std::regex(pattern), std::move(handler), nullptr});
+    add("GET", pattern, std::regex(pattern), std::move(handler), nullptr);
 }
 
 void HttpRouter::postLater(std::string path, HttpLaterHandler handler) {
-    routes_.push_back({"POST", std::move(path), std::nullopt, nullptr, std::move(handler)});
+    add("POST", std::move(path), std::nullopt, nullptr, std::move(handler));
+}
+
+void HttpRouter::add(std::string method, std::string path, std::optional<std::regex> pattern,
+                     HttpHandler handler, HttpLaterHandler later) {
+    std::string label = method + " " + path;
+    routes_.push_back({std::move(method), std::move(path), std::move(label), std::move(pattern),
+                       std::move(handler), std::move(later)});
 }
 
 std::optional<HttpResponse> HttpRouter::screen(const HttpRequest& request) const {
@@ -50,7 +57,9 @@ HttpResponse HttpRouter::run(const Route* route, HttpRequest& request) const {
     }
     HttpResponse response;
     try {
-        route->handler(request, response);
+        if (!gate_ || !gate_(request, response)) {
+            route->handler(request, response);
+        }
     } catch (...) {
         return failed(request, std::current_exception());
     }
@@ -80,10 +89,12 @@ const HttpRouter::Route* HttpRouter::find(HttpRequest& request) const {
         }
         std::smatch groups;
         if (!route.pattern && route.path == request.path) {
+            request.route = route.label;
             return &route;
         }
         if (route.pattern && std::regex_match(request.path, groups, *route.pattern)) {
             request.matches.assign(groups.begin(), groups.end());
+            request.route = route.label;
             return &route;
         }
     }

@@ -1,6 +1,7 @@
 // Which handler answers a request, and what every reply gets on its way out: the service sets
-// a screen that may answer a request from its head alone (before its body is read), a page for
-// errors that have none, a handler for failures, and headers for every reply.
+// a screen that may answer a request from its head alone (before its body is read), a gate that
+// may answer a whole request before its handler (on the handler's thread, so it may wait for the
+// store), a page for errors that have none, a handler for failures, and headers for every reply.
 #pragma once
 
 #include <exception>
@@ -38,7 +39,10 @@ class HttpRouter {
     void getMatching(const std::string& pattern, HttpHandler handler);
     void postLater(std::string path, HttpLaterHandler handler);
 
+    // The screen runs on the thread that reads requests: it must not wait for anything.
     void setScreen(Screen screen) { screen_ = std::move(screen); }
+    // The gate runs before every ordinary route's handler, on a worker thread.
+    void setGate(Screen gate) { gate_ = std::move(gate); }
     void setFailureHandler(FailureHandler handler) { failure_ = std::move(handler); }
     // Fills in the body of a reply of status 400 or more that has none.
     void setErrorPage(ErrorPage page) { errorPage_ = std::move(page); }
@@ -58,11 +62,14 @@ class HttpRouter {
     struct Route {
         std::string method;
         std::string path;
+        std::string label;  // method and path, for the metrics
         std::optional<std::regex> pattern;
         HttpHandler handler;
         HttpLaterHandler later;
     };
 
+    void add(std::string method, std::string path, std::optional<std::regex> pattern,
+             HttpHandler handler, HttpLaterHandler later);
     const Route* find(HttpRequest& request) const;
     // The reply of an ordinary route, or 404 without one.
     HttpResponse run(const Route* route, HttpRequest& request) const;
@@ -71,6 +78,7 @@ class HttpRouter {
 
     std::vector<Route> routes_;
     Screen screen_;
+    Screen gate_;
     FailureHandler failure_;
     ErrorPage errorPage_;
     Finish finish_;

@@ -1,15 +1,18 @@
 #include "reports/group_commit.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 namespace matgo {
 
-ResultBatcher::ResultBatcher(Database& db, std::size_t maxBatch, BookOne bookOne, BookAll bookAll)
+ResultBatcher::ResultBatcher(Database& db, std::size_t maxBatch, BookOne bookOne, BookAll bookAll,
+                             ServiceEvents& events)
     : db_(db),
       maxBatch_(std::max<std::size_t>(maxBatch, 1)),
       bookOne_(std::move(bookOne)),
       bookAll_(std::move(bookAll)),
+      events_(events),
       committer_([this] { commitLoop(); }) {}
 
 ResultBatcher::~ResultBatcher() {
@@ -70,16 +73,20 @@ ResultBatcher::Batch ResultBatcher::take() {
 
 void ResultBatcher::commit(Batch& batch) {
     std::vector<Outcome> outcomes;
+    const auto started = std::chrono::steady_clock::now();
     try {
         if (!bookAtOnce(batch, outcomes)) {
             bookOneByOne(batch, outcomes);
         }
     } catch (...) {
+        events_.resultBatch(batch.reports.size(), std::chrono::steady_clock::now() - started);
+        events_.storeFailed("result");
         for (const Done& done : batch.done) {
             done(std::current_exception());
         }
         return;
     }
+    events_.resultBatch(batch.reports.size(), std::chrono::steady_clock::now() - started);
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         batch.done[i](std::move(outcomes[i]));
     }
@@ -88,7 +95,9 @@ void ResultBatcher::commit(Batch& batch) {
 bool ResultBatcher::bookAtOnce(const Batch& batch, std::vector<Outcome>& outcomes) {
     bool bookingFailed = false;
     try {
-        db_.transact(TxMode::Write, [&](SqlTransaction& tx) {
+        // The batch reads its accounts' months in the statement that locks the accounts: another
+        // instance's batch that held one of those locks may have changed its months too.
+        db_.transact(TxMode::SnapshotWrite, [&](SqlTransaction& tx) {
             // A batch run again after a lock conflict starts over from nothing.
             outcomes.clear();
             bookingFailed = false;

@@ -23,6 +23,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/service_events.h"
 #include "reports/report.h"
 #include "store/database.h"
 
@@ -37,8 +38,9 @@ class ResultBatcher {
     using BookAll = std::function<std::vector<ReportOutcome>(SqlTransaction&,
                                                              const std::vector<ResultReport>&)>;
 
-    // At most maxBatch reports share a transaction.
-    ResultBatcher(Database& db, std::size_t maxBatch, BookOne bookOne, BookAll bookAll);
+    // At most maxBatch reports share a transaction. The events are told of every batch.
+    ResultBatcher(Database& db, std::size_t maxBatch, BookOne bookOne, BookAll bookAll,
+                  ServiceEvents& events);
     // Stops as stop() does.
     ~ResultBatcher();
     ResultBatcher(const ResultBatcher&) = delete;
@@ -78,6 +80,7 @@ class ResultBatcher {
     const std::size_t maxBatch_;
     const BookOne bookOne_;
     const BookAll bookAll_;
+    ServiceEvents& events_;
     std::mutex mutex_;
     std::condition_variable queued_;
     Batch queue_;

@@ -82,7 +82,11 @@ std::variant<CaptureStored, FormProblem> upload(PageContext& context, const Http
     if (const auto refused = context.captures.inspect(bytes)) {
         return fileProblem(*refused);
     }
-    if (const auto refused = context.captures.admit(accountId)) {
+    // The upload rate is counted in the store, so that every instance of the service sees it.
+    const auto refused = Database_Transact(context.db, TxMode::Write, [&](SqlTransaction& tx) {
+        return context.captures.admit(tx, accountId);
+    });
+    if (refused) {
         return fileProblem(*refused);
     }
     auto stored = context.captures.store(accountId, bytes);

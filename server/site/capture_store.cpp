@@ -77,11 +77,12 @@ CaptureStored addCapture(SqlTransaction& tx, SqlDialect dialect, std::int64_t ac
 
 }  // namespace
 
-CaptureDesk::CaptureDesk(Database& db, ServiceClock clock, CaptureLimits limits)
+CaptureDesk::CaptureDesk(Database& db, ServiceClock clock, ServiceEvents& events,
+                         CaptureLimits limits)
     : db_(db),
       clock_(std::move(clock)),
       limits_(limits),
-      uploads_(kCaptureUploadsPerWindow, kCaptureWindowSeconds) {}
+      uploads_("uploads per account", kCaptureUploadsPerWindow, kCaptureWindowSeconds, events) {}
 
 std::optional<CaptureRefusal> CaptureDesk::inspect(std::string_view upload) const {
     if (const auto fault = CaptureImage_Inspect(upload, limits_)) {
@@ -90,8 +91,8 @@ std::optional<CaptureRefusal> CaptureDesk::inspect(std::string_view upload) cons
     return std::nullopt;
 }
 
-std::optional<CaptureRefusal> CaptureDesk::admit(std::int64_t accountId) {
-    if (uploads_.admit(std::to_string(accountId), clock_())) {
+std::optional<CaptureRefusal> CaptureDesk::admit(SqlTransaction& tx, std::int64_t accountId) {
+    if (uploads_.admit(tx, std::to_string(accountId), clock_())) {
         return std::nullopt;
     }
     return CaptureRefusal{429, "캡처는 한 시간에 " + std::to_string(kCaptureUploadsPerWindow) +

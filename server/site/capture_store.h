@@ -2,7 +2,7 @@
 // captures it keeps. An account keeps its kCapturesKept most recent captures; a new upload
 // beyond that drops its oldest, as a player whose gallery is full expects his new capture to
 // show rather than to be told to clear space (the site offers no way to delete one). Uploads are
-// counted per account in fixed windows, in this process's memory.
+// counted per account in fixed windows, in the store, so that the rate holds across instances.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +12,9 @@
 #include <variant>
 
 #include "base/calendar.h"
-#include "base/rate_limit.h"
 #include "site/capture_image.h"
 #include "store/database.h"
+#include "store/shared_rate_limit.h"
 
 namespace matgo {
 
@@ -35,12 +35,13 @@ struct CaptureStored {
 
 class CaptureDesk {
   public:
-    CaptureDesk(Database& db, ServiceClock clock, CaptureLimits limits = {});
+    CaptureDesk(Database& db, ServiceClock clock, ServiceEvents& events, CaptureLimits limits = {});
 
     // The cheap first check of an upload's size and header, before the sender is known.
     std::optional<CaptureRefusal> inspect(std::string_view upload) const;
-    // Counts an upload of the account; a refusal when its window is used up.
-    std::optional<CaptureRefusal> admit(std::int64_t accountId);
+    // Counts an upload of the account, in the transaction that signed him in; a refusal when
+    // its window is used up.
+    std::optional<CaptureRefusal> admit(SqlTransaction& tx, std::int64_t accountId);
     // Decodes and encodes the upload again, then stores only the new encoding, dropping the
     // account's oldest captures beyond kCapturesKept. Nothing is stored when it is refused.
     std::variant<CaptureStored, CaptureRefusal> store(std::int64_t accountId,
@@ -50,7 +51,7 @@ class CaptureDesk {
     Database& db_;
     ServiceClock clock_;
     CaptureLimits limits_;
-    RateLimit uploads_;
+    SharedRateLimit uploads_;
 };
 
 // What the gallery tells players about what is kept, and what a stored upload is answered with.

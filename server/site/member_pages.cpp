@@ -101,6 +101,7 @@ void join(PageContext& context, const HttpRequest& request, HttpResponse& respon
         Page_Send(response, joinForm(state), state.problem->status);
         return;
     }
+    context.settings.events->signedUp();
     context.settings.log("account created on the sign-up page: " + account.name);
     Page_Send(response, Html_Message("회원가입 완료",
                                      "가입을 축하합니다!\n게임에서 " + account.name +

@@ -26,8 +26,13 @@ class DatabaseError : public std::runtime_error {
 
 enum class SqlDialect { Sqlite, Postgres };
 
-// Writes take the rows they change; reads see one consistent state.
-enum class TxMode { Read, Write };
+// Writes take the rows they change; reads see one consistent state. A snapshot write sees, in
+// every statement, the store as it was at its first: a row it locks or changes that another
+// transaction changed since then is a lock conflict, and the work runs again (PostgreSQL's
+// repeatable read; on SQLite, whose writes hold the whole store from their start, a plain
+// write). It is for work that reads, in the statement that waits for a row's lock, other rows
+// that the lock's holder may change too: a plain write would read those as they were before.
+enum class TxMode { Read, Write, SnapshotWrite };
 
 class SqlTransaction {
   public:

@@ -37,7 +37,7 @@ class PostgresConnection {
 
 class PostgresTransaction : public SqlTransaction {
   public:
-    PostgresTransaction(PostgresConnection& connection, pqxx::work& work)
+    PostgresTransaction(PostgresConnection& connection, pqxx::dbtransaction& work)
         : connection_(connection), work_(work) {}
     using SqlTransaction::run;
 
@@ -89,7 +89,7 @@ class PostgresTransaction : public SqlTransaction {
 
   private:
     PostgresConnection& connection_;
-    pqxx::work& work_;
+    pqxx::dbtransaction& work_;
 };
 
 class PostgresDatabase : public Database {
@@ -127,13 +127,17 @@ class PostgresDatabase : public Database {
     void attemptOnce(TxMode mode, const std::function<void(SqlTransaction&)>& work) {
         auto connection = pool_.borrow();
         try {
-            pqxx::work tx(connection->connection());
-            if (mode == TxMode::Read) {
-                tx.exec0("SET TRANSACTION READ ONLY");
+            if (mode == TxMode::SnapshotWrite) {
+                // libpqxx sends the isolation level with the BEGIN: no round trip of its own.
+                pqxx::transaction<pqxx::repeatable_read> tx(connection->connection());
+                runIn(*connection, tx, work);
+            } else {
+                pqxx::work tx(connection->connection());
+                if (mode == TxMode::Read) {
+                    tx.exec0("SET TRANSACTION READ ONLY");
+                }
+                runIn(*connection, tx, work);
             }
-            PostgresTransaction sqlTx(*connection, tx);
-            work(sqlTx);
-            tx.commit();
         } catch (const pqxx::broken_connection&) {
             connection.markBroken();
             throw;
@@ -141,6 +145,13 @@ class PostgresDatabase : public Database {
             connection.markBroken();
             throw;
         }
+    }
+
+    static void runIn(PostgresConnection& connection, pqxx::dbtransaction& tx,
+                      const std::function<void(SqlTransaction&)>& work) {
+        PostgresTransaction sqlTx(connection, tx);
+        work(sqlTx);
+        tx.commit();
     }
 
     ConnectionPool<PostgresConnection> pool_;

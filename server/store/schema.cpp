@@ -145,6 +145,19 @@ constexpr std::string_view kVersion6Index[] = {
     "DROP INDEX monthly_stats_month",
 };
 
+// Limits that must hold across every instance serving the store (store/shared_rate_limit.h):
+// failed logins and sign-ups per address, capture uploads per account.
+constexpr std::string_view kVersion7[] = {
+    R"(CREATE TABLE rate_windows (
+        kind TEXT NOT NULL,
+        source TEXT NOT NULL,
+        started_at BIGINT NOT NULL,
+        ends_at BIGINT NOT NULL,
+        events BIGINT NOT NULL,
+        PRIMARY KEY (kind, source)))",
+    "CREATE INDEX rate_windows_ends ON rate_windows (ends_at)",
+};
+
 struct Migration {
     std::span<const std::string_view> statements;
     void (*fill)(SqlTransaction&) = nullptr;
@@ -158,6 +171,7 @@ const Migration kMigrations[] = {
     {kVersion4},
     {kVersion5, Captures_ReencodeStored},
     {kVersion6, Ranking_FillKeys, kVersion6Index},
+    {kVersion7},
 };
 
 // "{id}" stands for the dialect's generated key column, "{bytewise}" for the collation that

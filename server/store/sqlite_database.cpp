@@ -225,13 +225,14 @@ class SqliteDatabase : public Database {
         // Writers of this process queue here rather than in SQLite's busy handler, which polls
         // with growing sleeps and leaves the lock idle between them. Other processes (the
         // administration commands) still meet the busy time-out.
+        const bool write = mode != TxMode::Read;
         std::unique_lock<std::mutex> writing(writers_, std::defer_lock);
-        if (mode == TxMode::Write) {
+        if (write) {
             writing.lock();
         }
         auto connection = pool_.borrow();
         // A write begins with the write lock so that its reads cannot go stale before it writes.
-        connection->execute(mode == TxMode::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+        connection->execute(write ? "BEGIN IMMEDIATE" : "BEGIN");
         try {
             SqliteTransaction tx(*connection);
             work(tx);

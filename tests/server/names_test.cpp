@@ -78,6 +78,7 @@ class OlderStore {
             tx.run("DROP INDEX captures_by_account");
             tx.run("DROP INDEX accounts_by_name_key");
             tx.run("ALTER TABLE accounts DROP COLUMN name_key");
+            tx.run("DROP TABLE rate_windows");
             tx.run("DROP TABLE login_failures");
             tx.run("DELETE FROM schema_version WHERE version > 2");
             for (const std::string& name : names) {

@@ -39,6 +39,7 @@ std::unique_ptr<RunningService> RunningService::start(Backend backend, std::stri
         }
         spec = running->schema_->connectionString();
     }
+    running->spec_ = spec;
     running->now_ = std::make_shared<std::atomic<std::int64_t>>(kTestStart);
     settings.clock = [now = running->now_] { return now->load(); };
     running->settings_ = settings;

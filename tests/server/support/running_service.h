@@ -32,6 +32,8 @@ class RunningService {
 
     int port() const { return port_; }
     Database& db() { return service_->database(); }
+    // The store as --db names it, for a second look at it from outside the service.
+    const std::string& spec() const { return spec_; }
     const ServiceSettings& settings() const { return settings_; }
     std::unique_ptr<httplib::Client> client() const;
 
@@ -50,6 +52,7 @@ class RunningService {
     RunningService() = default;
 
     std::string folder_;
+    std::string spec_;
     std::unique_ptr<PostgresSchema> schema_;
     std::shared_ptr<std::atomic<std::int64_t>> now_;
     ServiceSettings settings_;

@@ -26,6 +26,7 @@ class PostgresSchema {
     static std::unique_ptr<PostgresSchema> create(const std::string& server, std::string& whyNot);
     ~PostgresSchema();
     const std::string& connectionString() const { return connection_; }
+    const std::string& name() const { return name_; }
 
   private:
     PostgresSchema(std::string server, std::string name);

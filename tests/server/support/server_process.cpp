@@ -81,6 +81,11 @@ void ServerProcess::readLog(int fd) {
     logged_.notify_all();
 }
 
+std::string ServerProcess::log() {
+    std::lock_guard lock(mutex_);
+    return log_;
+}
+
 void ServerProcess::kill() {
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);

@@ -23,6 +23,9 @@ class ServerProcess {
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     int port() const { return port_; }
+    pid_t pid() const { return pid_; }
+    // What it has written to its log so far.
+    std::string log();
     // Ends it at once, as a crash or a power cut would (except that the system keeps what
     // it was handed): no chance to finish or flush anything.
     void kill();
