@@ -12,6 +12,7 @@
 #include "opponent/board_drawing.h"
 #include "opponent/chat_notice.h"
 #include "scoring/bcals/bcals.h"
+#include "scoring/first_ppeok.h"
 #include "scoring/score_calculation.h"
 #include "scoring/special_plays.h"
 

@@ -11,6 +11,7 @@
 #include "opponent/chat_notice.h"
 #include "opponent/computer_decisions.h"
 #include "opponent/decision_panels.h"
+#include "scoring/go_stop_panel.h"
 #include "scoring/settlement.h"
 #include "scoring/special_plays.h"
 #include "shell/paths.h"

@@ -1,3 +1,5 @@
+#include "scoring/go_stop_panel.h"
+
 #include "engine/wait_and_players.h"
 #include "media/play_sound.h"
 #include "opponent/board_drawing.h"

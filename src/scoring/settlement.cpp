@@ -14,6 +14,7 @@
 #include "scoring/mission_play.h"
 #include "scoring/score_calculation.h"
 #include "scoring/winning_score.h"
+#include "scoring/winnings.h"
 #include "shell/game_settings.h"
 #include "shell/numeric_text.h"
 #include "windows/web_panels.h"
