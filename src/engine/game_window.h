@@ -30,10 +30,7 @@ constexpr int kStackStepX = 8;
 constexpr int kStackStepY = 6;
 constexpr int kPlaceholders = 6;
 
-// The result picture's buttons (capture, OK) and the place of its mission badges, in the
-// picture's own pixels.
-constexpr Rect kCaptureButtonAt{94, 164, 99, 40};
-constexpr Rect kResultOkButtonAt{198, 164, 99, 40};
+// The place of the result picture's mission badges, in the picture's own pixels.
 constexpr Rect kMissionBadgeAt{10, 84, 70, 60};
 
 enum class WindowState { Normal, Minimised, Maximised };

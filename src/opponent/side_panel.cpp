@@ -4,6 +4,7 @@
 #include <string>
 
 #include "opponent/board_drawing.h"
+#include "opponent/board_geometry.h"
 #include "scoring/bcals/bcals.h"
 
 namespace matgo {
@@ -40,8 +41,6 @@ constexpr int kRankColumns = 8;
 constexpr int kRankIcons = 80;
 constexpr std::string_view kRankStep = "2000000";
 
-constexpr Rect kStartButton{229, 366, 179, 55};
-constexpr Rect kItemButton{421, 366, 149, 56};
 constexpr Rect kSideMarks[] = {{593, 34, 21, 22}, {593, 485, 21, 22}};
 constexpr std::string_view kSideMark = "img_Sun.gif";
 constexpr Rect kMembershipMarker{650, 485, 41, 22};
@@ -124,8 +123,8 @@ void Panel_DrawPlayer(Game& game, int player) {
 }
 
 void Board_DrawButtons(Game& game) {
-    drawButton(game, "btn_GameStart.gif", kStartButton);
-    drawButton(game, "btn_Item.gif", kItemButton);
+    drawButton(game, kStartButton.picture, kStartButton.at);
+    drawButton(game, kItemButton.picture, kItemButton.at);
     for (const Rect& mark : kSideMarks) {
         drawButton(game, kSideMark, mark);
     }
@@ -139,7 +138,7 @@ void Board_DrawButtons(Game& game) {
 }
 
 void Board_HideItemButton(Game& game) {
-    Board_Repaint(game, kItemButton);
+    Board_Repaint(game, kItemButton.at);
 }
 
 void Board_DrawRoomTitle(Game& game) {

@@ -9,6 +9,7 @@
 #include "online/result_report.h"
 #include "opponent/board_drawing.h"
 #include "opponent/chat_notice.h"
+#include "opponent/panel_buttons.h"
 #include "opponent/side_panel.h"
 #include "scoring/bcals/bcals.h"
 #include "scoring/mission_play.h"
@@ -53,9 +54,9 @@ std::string missionLine(int multiplier) {
 
 // The capture and OK buttons at rest, over the picture's lower edge.
 void drawResultButtons(PictureControl& result) {
-    for (const auto& [picture, at] : {std::pair{"btn_CaptureOK.gif", kCaptureButtonAt},
-                                      std::pair{"btn_ResultOK.gif", kResultOkButtonAt}}) {
-        result.canvas->drawPicture(picture, {0, 0, at.width, at.height}, at);
+    for (const PanelButton* button : {&kCaptureButton, &kResultOkButton}) {
+        result.canvas->drawPicture(button->picture, {0, 0, button->width, button->height},
+                                   button->at());
     }
 }
 
