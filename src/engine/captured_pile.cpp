@@ -21,7 +21,6 @@ namespace matgo {
 namespace {
 
 // From the tenth turn on, a player's events no longer take pi from the opponent.
-constexpr int kLastTurn = 10;
 // The image list holds the ppeok marks at 57 (computer's side) and 58 (user's side).
 constexpr int kPpeokMark = 57;
 

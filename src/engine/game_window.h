@@ -25,6 +25,12 @@ constexpr int kCardWidth = 36;
 constexpr int kCardHeight = 55;
 constexpr int kComputerCardWidth = 15;
 constexpr int kComputerCardHeight = 23;
+// The character sheet: a column per character, the user's characters in a row per sex (male on
+// top) and the computer's in the row below; and the user's character on the board.
+inline constexpr std::string_view kAvatarSheet = "img_Avatas.gif";
+constexpr int kCharacterWidth = 100;
+constexpr int kCharacterHeight = 120;
+constexpr Rect kUserCharacterAt{698, 478, kCharacterWidth, kCharacterHeight};
 // Each card laid on a floor stack lies this far right of and below the one under it.
 constexpr int kStackStepX = 8;
 constexpr int kStackStepY = 6;

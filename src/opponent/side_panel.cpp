@@ -16,11 +16,8 @@ constexpr Colour kTitleOutline = Rgb(0, 84, 166);
 constexpr int kLineWidth = 106;
 constexpr int kLineHeight = 12;
 constexpr int kLineX = 590;
-constexpr int kCharacterX = 698;
-constexpr int kCharacterWidth = 100;
-constexpr int kCharacterHeight = 120;
-constexpr int kComputerAvatarRow = 240;
-constexpr std::string_view kAvatarSheet = "img_Avatas.gif";
+constexpr int kCharacterX = kUserCharacterAt.left;
+constexpr int kComputerAvatarRow = 2 * kCharacterHeight;
 
 // Rows of one side of the panel: character picture, name, balance and winnings lines.
 struct PanelRows {
@@ -29,7 +26,7 @@ struct PanelRows {
     int balance;
     int winnings;
 };
-constexpr PanelRows kUserRows{478, 518, 562, 583};
+constexpr PanelRows kUserRows{kUserCharacterAt.top, 518, 562, 583};
 constexpr PanelRows kComputerRows{28, 68, 112, 133};
 constexpr int kIndexLineY = 541;
 

@@ -23,7 +23,6 @@ namespace {
 // Go or Stop may be called from this score on, and again only above the score of the last Go.
 constexpr int kGoStopScore = 7;
 // From this turn on a player plays the last card.
-constexpr int kLastTurn = 10;
 constexpr int kThreePpeok = 3;
 constexpr float kGoEffectSeconds = 1.5f;
 constexpr Rect kGoEffectPlace{192, 233, 200, 132};

@@ -29,21 +29,20 @@ struct Area {
     bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
-// A button's own picture, and as many pixels beyond its right and bottom edges: the menu
-// buttons take presses on their picture only, the item button one pixel further.
-constexpr Area areaOf(const BoardButton& button, int beyond) {
-    const Rect& at = button.at;
+// A picture's own place, and as many pixels beyond its right and bottom edges: the menu buttons
+// take presses on their picture only, the item button and the user's character one pixel further.
+constexpr Area areaOf(const Rect& at, int beyond) {
     return {at.left, at.left + at.width - 1 + beyond, at.top, at.top + at.height - 1 + beyond};
 }
 
 constexpr Area kChatStopArea{677, 742, 451, 473};
-constexpr Area kMinimiseArea = areaOf(kMinimiseButton, 0);
-constexpr Area kOptionsArea = areaOf(kOptionsButton, 0);
-constexpr Area kExitArea = areaOf(kExitButton, 0);
+constexpr Area kMinimiseArea = areaOf(kMinimiseButton.at, 0);
+constexpr Area kOptionsArea = areaOf(kOptionsButton.at, 0);
+constexpr Area kExitArea = areaOf(kExitButton.at, 0);
 // The start button takes presses on an area of its own, shifted left of and below its picture.
 constexpr Area kStartArea{218, 397, 373, 428};
-constexpr Area kItemArea = areaOf(kItemButton, 1);
-constexpr Area kOwnCharacterArea{698, 798, 478, 598};
+constexpr Area kItemArea = areaOf(kItemButton.at, 1);
+constexpr Area kOwnCharacterArea = areaOf(kUserCharacterAt, 1);
 
 void drawBoardButton(Game& game, const BoardButton& button, bool pressed) {
     Canvas& board = *game.window.픽쳐_게임판.canvas;
