@@ -12,6 +12,7 @@
 #include "opponent/board_drawing.h"
 #include "opponent/chat_notice.h"
 #include "scoring/bcals/bcals.h"
+#include "scoring/first_ppeok.h"
 #include "scoring/score_calculation.h"
 #include "scoring/special_plays.h"
 
@@ -20,7 +21,6 @@ namespace matgo {
 namespace {
 
 // From the tenth turn on, a player's events no longer take pi from the opponent.
-constexpr int kLastTurn = 10;
 // The image list holds the ppeok marks at 57 (computer's side) and 58 (user's side).
 constexpr int kPpeokMark = 57;
 

@@ -22,7 +22,6 @@ namespace matgo {
 namespace {
 
 // From this turn on a player plays the last card: no ppeok, jjok, sweep or pi is counted.
-constexpr int kLastTurn = 10;
 // A capture of four cards: a ppeok stack of three taken with the fourth card of the month.
 constexpr int kStackCapture = 4;
 

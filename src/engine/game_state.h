@@ -16,6 +16,8 @@ constexpr int kUser = 0;
 constexpr int kComputer = 1;
 constexpr int kHandSlots = 10;
 constexpr int kFloorSlots = 12;
+// A player's tenth turn is the last of the hand.
+constexpr int kLastTurn = 10;
 // Room for every card of a kind: the pi row may hold all 24 month pi, the five bonus cards and
 // the September animal.
 constexpr int kPileRowCapacity = 30;

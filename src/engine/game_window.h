@@ -25,15 +25,18 @@ constexpr int kCardWidth = 36;
 constexpr int kCardHeight = 55;
 constexpr int kComputerCardWidth = 15;
 constexpr int kComputerCardHeight = 23;
+// The character sheet: a column per character, the user's characters in a row per sex (male on
+// top) and the computer's in the row below; and the user's character on the board.
+inline constexpr std::string_view kAvatarSheet = "img_Avatas.gif";
+constexpr int kCharacterWidth = 100;
+constexpr int kCharacterHeight = 120;
+constexpr Rect kUserCharacterAt{698, 478, kCharacterWidth, kCharacterHeight};
 // Each card laid on a floor stack lies this far right of and below the one under it.
 constexpr int kStackStepX = 8;
 constexpr int kStackStepY = 6;
 constexpr int kPlaceholders = 6;
 
-// The result picture's buttons (capture, OK) and the place of its mission badges, in the
-// picture's own pixels.
-constexpr Rect kCaptureButtonAt{94, 164, 99, 40};
-constexpr Rect kResultOkButtonAt{198, 164, 99, 40};
+// The place of the result picture's mission badges, in the picture's own pixels.
 constexpr Rect kMissionBadgeAt{10, 84, 70, 60};
 
 enum class WindowState { Normal, Minimised, Maximised };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "scoring/game_screen_setup.h"
 #include "scoring/mission_play.h"
 #include "shell/game_settings.h"
 #include "shell/numeric_text.h"

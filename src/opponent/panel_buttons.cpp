@@ -4,8 +4,7 @@ namespace matgo {
 
 void drawButton(PictureControl& panel, const PanelButton& button, bool pressed) {
     const Rect source{pressed ? button.width : 0, 0, button.width, button.height};
-    panel.canvas->drawPicture(button.picture, source,
-                              {button.left, button.top, button.width, button.height});
+    panel.canvas->drawPicture(button.picture, source, button.at());
     panel.canvas->refresh();
 }
 

@@ -1,5 +1,5 @@
 // The two-frame buttons painted on the decision panels and the result picture, and the places
-// of the two-card choice's cards.
+// of the two-card choice's cards: each is written once, for the drawing and the hit test alike.
 #pragma once
 
 #include <string_view>
@@ -18,6 +18,7 @@ struct PanelButton {
     int width;
     int height;
 
+    Rect at() const { return {left, top, width, height}; }
     bool hit(int x, int y) const {
         return x >= left && x <= left + width && y >= top && y <= top + height;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "opponent/board_drawing.h"
+#include "opponent/board_geometry.h"
 #include "scoring/bcals/bcals.h"
 
 namespace matgo {
@@ -15,11 +16,8 @@ constexpr Colour kTitleOutline = Rgb(0, 84, 166);
 constexpr int kLineWidth = 106;
 constexpr int kLineHeight = 12;
 constexpr int kLineX = 590;
-constexpr int kCharacterX = 698;
-constexpr int kCharacterWidth = 100;
-constexpr int kCharacterHeight = 120;
-constexpr int kComputerAvatarRow = 240;
-constexpr std::string_view kAvatarSheet = "img_Avatas.gif";
+constexpr int kCharacterX = kUserCharacterAt.left;
+constexpr int kComputerAvatarRow = 2 * kCharacterHeight;
 
 // Rows of one side of the panel: character picture, name, balance and winnings lines.
 struct PanelRows {
@@ -28,7 +26,7 @@ struct PanelRows {
     int balance;
     int winnings;
 };
-constexpr PanelRows kUserRows{478, 518, 562, 583};
+constexpr PanelRows kUserRows{kUserCharacterAt.top, 518, 562, 583};
 constexpr PanelRows kComputerRows{28, 68, 112, 133};
 constexpr int kIndexLineY = 541;
 
@@ -40,8 +38,6 @@ constexpr int kRankColumns = 8;
 constexpr int kRankIcons = 80;
 constexpr std::string_view kRankStep = "2000000";
 
-constexpr Rect kStartButton{229, 366, 179, 55};
-constexpr Rect kItemButton{421, 366, 149, 56};
 constexpr Rect kSideMarks[] = {{593, 34, 21, 22}, {593, 485, 21, 22}};
 constexpr std::string_view kSideMark = "img_Sun.gif";
 constexpr Rect kMembershipMarker{650, 485, 41, 22};
@@ -124,8 +120,8 @@ void Panel_DrawPlayer(Game& game, int player) {
 }
 
 void Board_DrawButtons(Game& game) {
-    drawButton(game, "btn_GameStart.gif", kStartButton);
-    drawButton(game, "btn_Item.gif", kItemButton);
+    drawButton(game, kStartButton.picture, kStartButton.at);
+    drawButton(game, kItemButton.picture, kItemButton.at);
     for (const Rect& mark : kSideMarks) {
         drawButton(game, kSideMark, mark);
     }
@@ -139,7 +135,7 @@ void Board_DrawButtons(Game& game) {
 }
 
 void Board_HideItemButton(Game& game) {
-    Board_Repaint(game, kItemButton);
+    Board_Repaint(game, kItemButton.at);
 }
 
 void Board_DrawRoomTitle(Game& game) {

@@ -1,3 +1,5 @@
+#include "scoring/first_ppeok.h"
+
 #include <algorithm>
 #include <string>
 
@@ -5,8 +7,7 @@
 #include "opponent/chat_notice.h"
 #include "opponent/side_panel.h"
 #include "scoring/bcals/bcals.h"
-#include "scoring/settlement.h"
-#include "scoring/special_plays.h"
+#include "scoring/winnings.h"
 
 namespace matgo {
 

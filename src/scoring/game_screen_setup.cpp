@@ -1,3 +1,5 @@
+#include "scoring/game_screen_setup.h"
+
 #include "engine/hand_reset.h"
 #include "media/play_sound.h"
 #include "online/web_channel.h"

@@ -11,6 +11,7 @@
 #include "opponent/chat_notice.h"
 #include "opponent/computer_decisions.h"
 #include "opponent/decision_panels.h"
+#include "scoring/go_stop_panel.h"
 #include "scoring/settlement.h"
 #include "scoring/special_plays.h"
 #include "shell/paths.h"
@@ -22,7 +23,6 @@ namespace {
 // Go or Stop may be called from this score on, and again only above the score of the last Go.
 constexpr int kGoStopScore = 7;
 // From this turn on a player plays the last card.
-constexpr int kLastTurn = 10;
 constexpr int kThreePpeok = 3;
 constexpr float kGoEffectSeconds = 1.5f;
 constexpr Rect kGoEffectPlace{192, 233, 200, 132};

@@ -1,5 +1,5 @@
 // What follows a recount: the September animal's choice, the Go/Stop offer, the draw, the
-// three-ppeok win or simply the next turn; and the Go and Stop calls with the Go/Stop panel.
+// three-ppeok win or simply the next turn; and the Go and Stop calls.
 #pragma once
 
 #include "engine/game.h"
@@ -10,6 +10,5 @@ namespace matgo {
 bool 점수_결과해석(Game& game, int player);
 void 게임_고(Game& game, int player);
 void 게임_스톱(Game& game, int player);
-void 게임_고스톱폼셋팅(Game& game);
 
 }  // namespace matgo

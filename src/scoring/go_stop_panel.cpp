@@ -1,6 +1,9 @@
+#include "scoring/go_stop_panel.h"
+
 #include "engine/wait_and_players.h"
 #include "media/play_sound.h"
 #include "opponent/board_drawing.h"
+#include "opponent/panel_buttons.h"
 #include "scoring/go_stop.h"
 #include "scoring/winning_score.h"
 
@@ -8,13 +11,12 @@ namespace matgo {
 
 namespace {
 
-constexpr Rect kGoButton{12, 40, 94, 59};
-constexpr Rect kStopButton{114, 40, 94, 59};
 constexpr Point kWinningsAt{20, 126};
 constexpr int kCountdownMilliseconds = 1000;
 
-void drawButton(Canvas& canvas, std::string_view picture, Rect at) {
-    canvas.drawPicture(picture, {0, 0, at.width, at.height}, at);
+// The panel is refreshed once, when all of it is drawn.
+void drawButtonUp(Canvas& canvas, const PanelButton& button) {
+    canvas.drawPicture(button.picture, {0, 0, button.width, button.height}, button.at());
 }
 
 }  // namespace
@@ -28,8 +30,8 @@ void 게임_고스톱폼셋팅(Game& game) {
     }
     PictureControl& panel = game.window.picGostop;
     panel.canvas->clear();
-    drawButton(*panel.canvas, "btn_GoStopMenu_Go.gif", kGoButton);
-    drawButton(*panel.canvas, "btn_GoStopMenu_Stop.gif", kStopButton);
+    drawButtonUp(*panel.canvas, kGoButton);
+    drawButtonUp(*panel.canvas, kStopButton);
     Draw_ShadowText(panel, "<" + Calc_StopWinnings(game) + "원> 획득가능", 0xFFFFFF, 0, 1,
                     kWinningsAt.x, kWinningsAt.y, true);
     panel.canvas->refresh();

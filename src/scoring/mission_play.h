@@ -1,5 +1,5 @@
 // Missions during play: the draw of a hand's mission, its offer and panel, the check at the end
-// of the hand and the result badges; and the set-up of the game window after sign-in.
+// of the hand and the result badges.
 #pragma once
 
 #include "engine/game.h"
@@ -19,6 +19,5 @@ void Mission_ShowExhausted(Game& game);
 void Mission_Hide(Game& game);
 MissionOutcome Mission_Check(const Game& game, int player);
 void Mission_ShowOutcome(Game& game, bool met);
-void 게임_게임폼셋팅(Game& game);
 
 }  // namespace matgo

@@ -9,11 +9,13 @@
 #include "online/result_report.h"
 #include "opponent/board_drawing.h"
 #include "opponent/chat_notice.h"
+#include "opponent/panel_buttons.h"
 #include "opponent/side_panel.h"
 #include "scoring/bcals/bcals.h"
 #include "scoring/mission_play.h"
 #include "scoring/score_calculation.h"
 #include "scoring/winning_score.h"
+#include "scoring/winnings.h"
 #include "shell/game_settings.h"
 #include "shell/numeric_text.h"
 #include "windows/web_panels.h"
@@ -52,9 +54,9 @@ std::string missionLine(int multiplier) {
 
 // The capture and OK buttons at rest, over the picture's lower edge.
 void drawResultButtons(PictureControl& result) {
-    for (const auto& [picture, at] : {std::pair{"btn_CaptureOK.gif", kCaptureButtonAt},
-                                      std::pair{"btn_ResultOK.gif", kResultOkButtonAt}}) {
-        result.canvas->drawPicture(picture, {0, 0, at.width, at.height}, at);
+    for (const PanelButton* button : {&kCaptureButton, &kResultOkButton}) {
+        result.canvas->drawPicture(button->picture, {0, 0, button->width, button->height},
+                                   button->at());
     }
 }
 

@@ -15,7 +15,5 @@ void 생성_특별결과창(Game& game, int seat, std::string_view kind);
 // result "W", "L" or "D" in any case; amount without sign; mission "1" when met.
 void 게임_결과(Game& game, int seat, std::string_view result, std::string_view amount,
                std::string_view mission);
-// Adds (or subtracts) an amount to the player's winnings and redraws the winnings line.
-void Winnings_Adjust(Game& game, int player, std::string_view amount, bool add);
 
 }  // namespace matgo

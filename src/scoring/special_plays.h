@@ -1,5 +1,5 @@
 // The plays outside the ordinary capture cycle: shake, bomb, chongtong in the hand or on the
-// floor, the September animal's choice, the first-ppeok bonus and the service pi.
+// floor, the September animal's choice and the service pi.
 #pragma once
 
 #include <string_view>
@@ -15,8 +15,6 @@ bool 체크_바닥총통(Game& game);
 void 게임_총통(Game& game, int seat, int month);
 // choice 1 keeps the animal a yeol; any other value moves it to double pi.
 void 게임_구열(Game& game, int player, int choice);
-// amount: the bonus as decimal text, with a leading "-" for the payer.
-void 게임_첫뻑(Game& game, int seat, std::string_view amount);
 void 게임_서비스피(Game& game, int player, int card);
 
 }  // namespace matgo

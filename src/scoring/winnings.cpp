@@ -1,7 +1,8 @@
+#include "scoring/winnings.h"
+
 #include "engine/table_access.h"
 #include "opponent/side_panel.h"
 #include "scoring/bcals/bcals.h"
-#include "scoring/settlement.h"
 
 namespace matgo {
 

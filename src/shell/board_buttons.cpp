@@ -8,6 +8,7 @@
 #include "online/game_exit.h"
 #include "online/items.h"
 #include "opponent/board_drawing.h"
+#include "opponent/board_geometry.h"
 #include "opponent/side_panel.h"
 #include "windows/options_window.h"
 
@@ -18,8 +19,7 @@ namespace {
 constexpr int kPhaseDown = 0;
 constexpr int kPhaseUp = 1;
 
-// An area of the board, edges as the buttons were laid out (the menu buttons end one pixel
-// before their right edge).
+// An area of the board, edges as the buttons were laid out.
 struct Area {
     int left;
     int right;  // included
@@ -29,25 +29,20 @@ struct Area {
     bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
+// A picture's own place, and as many pixels beyond its right and bottom edges: the menu buttons
+// take presses on their picture only, the item button and the user's character one pixel further.
+constexpr Area areaOf(const Rect& at, int beyond) {
+    return {at.left, at.left + at.width - 1 + beyond, at.top, at.top + at.height - 1 + beyond};
+}
+
 constexpr Area kChatStopArea{677, 742, 451, 473};
-constexpr Area kMinimiseArea{726, 756, 4, 23};
-constexpr Area kOptionsArea{693, 723, 4, 23};
-constexpr Area kExitArea{759, 789, 4, 23};
+constexpr Area kMinimiseArea = areaOf(kMinimiseButton.at, 0);
+constexpr Area kOptionsArea = areaOf(kOptionsButton.at, 0);
+constexpr Area kExitArea = areaOf(kExitButton.at, 0);
+// The start button takes presses on an area of its own, shifted left of and below its picture.
 constexpr Area kStartArea{218, 397, 373, 428};
-constexpr Area kItemArea{421, 570, 366, 422};
-constexpr Area kOwnCharacterArea{698, 798, 478, 598};
-
-// A two-frame button picture on the board: normal frame at source x 0, pressed at x = width.
-struct BoardButton {
-    std::string_view picture;
-    Rect at;
-};
-
-constexpr BoardButton kMinimiseButton{"btn_GameMenu_Min.gif", {726, 4, 31, 20}};
-constexpr BoardButton kOptionsButton{"btn_GameMenu_Option.gif", {693, 4, 31, 20}};
-constexpr BoardButton kExitButton{"btn_GameMenu_Exit2.gif", {759, 4, 31, 20}};
-constexpr BoardButton kStartButton{"btn_GameStart.gif", {229, 366, 179, 55}};
-constexpr BoardButton kItemButton{"btn_Item.gif", {421, 366, 149, 56}};
+constexpr Area kItemArea = areaOf(kItemButton.at, 1);
+constexpr Area kOwnCharacterArea = areaOf(kUserCharacterAt, 1);
 
 void drawBoardButton(Game& game, const BoardButton& button, bool pressed) {
     Canvas& board = *game.window.픽쳐_게임판.canvas;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/game_window.h"
 #include "platform/colour.h"
 #include "platform/geometry.h"
 
@@ -29,11 +30,11 @@ inline constexpr std::array<ImageListInfo, 3> kImageLists{{
     // Card faces 1..48, the card back 49, the placeholder 50, the playable mark 51, bonus cards
     // 52..56, the ppeok marks of the computer's side 57 and the user's side 58, the bomb mark 59
     // and the shake mark 60.
-    {"임리_화투", "list_hwatu.png", 36, 55, 60, kImageListTransparent},
+    {"임리_화투", "list_hwatu.png", kCardWidth, kCardHeight, 60, kImageListTransparent},
     // The digits 1..5 of the last five seconds of a user's turn.
     {"임리_타임아웃", "list_timeout.png", 40, 52, 5, kImageListTransparent},
     // The four frames of a bomb burst over a placeholder.
-    {"폭탄팡", "list_bomb.png", 36, 55, 4, kImageListTransparent},
+    {"폭탄팡", "list_bomb.png", kCardWidth, kCardHeight, 4, kImageListTransparent},
 }};
 
 // A picture of an image list, possibly with a mark of the same list laid over it.

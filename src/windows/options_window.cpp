@@ -10,8 +10,6 @@ namespace matgo {
 
 namespace {
 
-constexpr std::string_view kAvatarSheet = "img_Avatas.gif";
-constexpr Rect kBoardCharacter{698, 478, kCharacterCellWidth, kCharacterCellHeight};
 constexpr int kSpeedMax = 300;
 constexpr int kSpeedLargeStep = 5;
 
@@ -34,9 +32,9 @@ void drawPreview(Game& game, OptionsWindow& window) {
 }
 
 void drawOnBoard(Game& game, std::int16_t character) {
-    Board_Repaint(game, kBoardCharacter);
+    Board_Repaint(game, kUserCharacterAt);
     Canvas& board = *game.window.픽쳐_게임판.canvas;
-    board.drawPicture(kAvatarSheet, avatarCell(character, game.Account.Sex), kBoardCharacter,
+    board.drawPicture(kAvatarSheet, avatarCell(character, game.Account.Sex), kUserCharacterAt,
                       kMagenta);
     board.refresh();
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/game_window.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/form_controls.h"
@@ -23,8 +24,9 @@ constexpr int kNextCharacter = 1;
 constexpr int kApplyOptions = 0;
 constexpr int kCancelOptions = 1;
 constexpr int kLastCharacter = 4;
-constexpr int kCharacterCellWidth = 100;
-constexpr int kCharacterCellHeight = 120;
+// The preview shows one cell of the character sheet.
+constexpr int kCharacterCellWidth = kCharacterWidth;
+constexpr int kCharacterCellHeight = kCharacterHeight;
 
 struct OptionsWindow {
     explicit OptionsWindow(CanvasFactory& canvases);

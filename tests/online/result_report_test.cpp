@@ -4,6 +4,7 @@
 
 #include "online/wire_codec.h"
 #include "online_game.h"
+#include "scoring/first_ppeok.h"
 #include "scoring/settlement.h"
 #include "scoring/special_plays.h"
 #include "scripted_service.h"

@@ -11,6 +11,7 @@
 #include "online/login.h"
 #include "online_game.h"
 #include "opponent/computer_decisions.h"
+#include "scoring/first_ppeok.h"
 #include "scoring/settlement.h"
 #include "scoring/special_plays.h"
 #include "sim/session.h"

@@ -11,6 +11,7 @@
 #include "opponent/player_input.h"
 #include "opponent/recorded_drawing.h"
 #include "scoring/go_stop.h"
+#include "scoring/go_stop_panel.h"
 #include "scoring/score_calculation.h"
 
 namespace matgo {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/table_fixture.h"
+#include "scoring/first_ppeok.h"
 #include "scoring/settlement.h"
 #include "scoring/special_plays.h"
+#include "scoring/winnings.h"
 
 namespace matgo {
 namespace {

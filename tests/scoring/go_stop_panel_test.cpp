@@ -3,6 +3,7 @@
 #include "opponent/recorded_drawing.h"
 #include "platform/headless/headless_platform.h"
 #include "scoring/go_stop.h"
+#include "scoring/go_stop_panel.h"
 
 namespace matgo {
 namespace {
