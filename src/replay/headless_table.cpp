@@ -10,6 +10,7 @@
 #include "online/login.h"
 #include "online/login_store.h"
 #include "opponent/computer_decisions.h"
+#include "opponent/panel_buttons.h"
 #include "opponent/player_input.h"
 #include "opponent/result_panel.h"
 #include "scoring/mission_play.h"
@@ -45,8 +46,7 @@ HeadlessTable::HeadlessTable(std::uint64_t seed)
 
 void HeadlessTable::clearLastHand() {
     if (game_.window.picResult.Visible) {
-        picResult_MouseDown(game_, MouseButton::Left, kResultOkButtonAt.left,
-                            kResultOkButtonAt.top);
+        picResult_MouseDown(game_, MouseButton::Left, kResultOkButton.left, kResultOkButton.top);
     }
     // Hands follow one another here without the start button, which would disarm it.
     Idle_Arm(game_, false);
