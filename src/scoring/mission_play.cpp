@@ -13,7 +13,6 @@ namespace matgo {
 
 namespace {
 
-
 // The mission sheet holds the five frames of the slide side by side, each the panel's size.
 constexpr std::string_view kMissionSheet = "img_Mission.gif";
 constexpr int kPanelWidth = 210;

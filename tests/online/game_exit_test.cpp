@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "online_game.h"
-#include "scripted_service.h"
 #include "shell/board_buttons.h"
+#include "support/scripted_service.h"
 
 namespace matgo {
 namespace {

@@ -7,9 +7,9 @@
 #include "online_game.h"
 #include "opponent/computer_decisions.h"
 #include "scoring/settlement.h"
-#include "scripted_service.h"
 #include "shell/board_buttons.h"
 #include "shell/settings_scope.h"
+#include "support/scripted_service.h"
 
 namespace matgo {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "online/wire_codec.h"
 #include "online_game.h"
-#include "scripted_service.h"
 #include "shell/settings_scope.h"
+#include "support/scripted_service.h"
 
 namespace matgo {
 namespace {

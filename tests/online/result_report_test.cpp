@@ -7,7 +7,7 @@
 #include "scoring/first_ppeok.h"
 #include "scoring/settlement.h"
 #include "scoring/special_plays.h"
-#include "scripted_service.h"
+#include "support/scripted_service.h"
 
 namespace matgo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "online/wire_codec.h"
 #include "online_game.h"
-#include "scripted_service.h"
+#include "support/scripted_service.h"
 
 namespace matgo {
 namespace {

@@ -10,7 +10,6 @@
 namespace matgo {
 namespace {
 
-
 struct Chat {
     HeadlessPlatform hp;
     Game game{hp.services()};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/game_events.h"
+#include "engine/turn.h"
 #include "opponent/computer_decisions.h"
 #include "support/laid_table.h"
 
@@ -78,6 +79,18 @@ class PlayTable : public LaidTable {
     void wait(double seconds) { hp.loop.wait(seconds); }
 
     TraceLines trace;
+};
+
+// User: 0 (January gwang), 5 (February ribbon). Computer: 8 and 12. Floor: a January pi, a
+// February pi and June. Each user card takes one floor card.
+struct MatchTable : PlayTable {
+    MatchTable() {
+        inHand(kUser, {0, 5});
+        inHand(kComputer, {8, 12});
+        onFloor({2, 6, 20});
+        inStock({36, 40, 44, 45, 38, 39});
+    }
+    void userTurn() { 게임_차례(game, kUserName); }
 };
 
 }  // namespace matgo

@@ -10,21 +10,6 @@
 
 namespace matgo {
 
-namespace {
-
-// User: 0 (January gwang) and 5 (February ribbon); computer: 8 and 12; floor: a January pi, a
-// February pi and June.
-struct MatchTable : PlayTable {
-    MatchTable() {
-        inHand(kUser, {0, 5});
-        inHand(kComputer, {8, 12});
-        onFloor({2, 6, 20});
-        inStock({36, 40, 44, 45, 38, 39});
-    }
-};
-
-}  // namespace
-
 class InputRouterTest : public QObject {
     Q_OBJECT
 

@@ -5,14 +5,14 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "loopback_service.h"
 #include "online/items.h"
 #include "platform/qt/item_dialog.h"
+#include "support/scripted_service.h"
 #include "window_fixture.h"
 
 namespace matgo {
 
-using test::LoopbackService;
+using test::ScriptedService;
 using test::WindowFixture;
 
 class ItemDialogTest : public QObject {
@@ -20,9 +20,9 @@ class ItemDialogTest : public QObject {
 
   private slots:
     void listsTheCountsAndUsesTheChosenItems() {
-        LoopbackService service;
-        service.answerEncoded("home/sub/item.asp", "0^0^3^0^0^0^1^0^");
-        service.answer("home/sub/itemuse.asp", "Yes");
+        ScriptedService service;
+        service.replyEncoded("home/sub/item.asp", "0^0^3^0^0^0^1^0^");
+        service.reply("home/sub/itemuse.asp", "Yes");
         WindowFixture fixture(service.baseUrl());
         Game& game = fixture.game;
         fixture.signIn("김철수");
@@ -62,7 +62,7 @@ class ItemDialogTest : public QObject {
     }
 
     void theCloseBoxClosesTheWindow() {
-        LoopbackService service;  // lists nothing: the window stays loading
+        ScriptedService service;  // lists nothing: the window stays loading
         WindowFixture fixture(service.baseUrl());
         fixture.signIn("김철수");
         frmItem_Load(fixture.game);

@@ -6,17 +6,17 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "loopback_service.h"
 #include "online/login.h"
 #include "platform/qt/login_dialog.h"
 #include "platform/qt/panel_browser.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/today_dialog.h"
+#include "support/scripted_service.h"
 #include "window_fixture.h"
 
 namespace matgo {
 
-using test::LoopbackService;
+using test::ScriptedService;
 using test::WindowFixture;
 
 namespace {
@@ -45,8 +45,8 @@ class LoginDialogTest : public QObject {
 
   private slots:
     void signsInWithTheKeyboardAlone() {
-        LoopbackService service;
-        service.answerEncoded("home/sub/chk4.asp", "107|김철수|M|2|T|250000|10|5|1|3|77|T|");
+        ScriptedService service;
+        service.replyEncoded("home/sub/chk4.asp", "107|김철수|M|2|T|250000|10|5|1|3|77|T|");
         service.page("ad/login.asp", "<p>벨모라 배너</p>");
         service.page("today/gostop.asp", "<p>오늘의 소식</p>");
         WindowFixture fixture(service.baseUrl());
@@ -99,7 +99,7 @@ class LoginDialogTest : public QObject {
     }
 
     void anEmptyNameIsReportedAndKeepsTheWindow() {
-        LoopbackService service;
+        ScriptedService service;
         WindowFixture fixture(service.baseUrl());
         fixture.showLogin();
         LoginDialog* dialog = fixture.host.login();
@@ -116,7 +116,7 @@ class LoginDialogTest : public QObject {
     }
 
     void areasActAndTheCloseBoxEndsTheProgram() {
-        LoopbackService service;  // serves no banner
+        ScriptedService service;  // serves no banner
         WindowFixture fixture(service.baseUrl());
         fixture.showLogin();
         LoginDialog* dialog = fixture.host.login();

@@ -10,7 +10,6 @@
 namespace matgo {
 namespace {
 
-
 QColor at(const QImage& image, int x, int y) {
     return image.pixelColor(x, y);
 }

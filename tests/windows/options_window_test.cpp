@@ -12,7 +12,6 @@ namespace {
 
 using test::SignedInGame;
 
-
 struct OptionsTable : SignedInGame {
     OptionsWindow& open() {
         Board_HitTest(game, 700, 10, 0);

@@ -9,8 +9,8 @@
 
 #include "client_harness.h"
 #include "engine/game.h"
-#include "loopback_service.h"
 #include "platform/qt/login_dialog.h"
+#include "support/scripted_service.h"
 
 namespace matgo::test {
 
@@ -78,8 +78,8 @@ class ClientStartTest : public QObject {
     }
 
     void unreadableServiceGivesOfflinePlayAndTheCloseBoxEndsIt() {
-        LoopbackService gibberish;
-        gibberish.answer("home/sub/chk4.asp", "hello there");
+        ScriptedService gibberish;
+        gibberish.reply("home/sub/chk4.asp", "hello there");
         home_->setServer(QString::fromStdString(gibberish.baseUrl()));
         ClientDriver client(home_->instanceName(QStringLiteral("offline")));
         QSignalSpy finished(&client.app(), &GameApp::finished);
@@ -110,8 +110,8 @@ class ClientStartTest : public QObject {
 
     // The desktop session ends (the application quits) with the program still open.
     void applicationEndClosesDownAndStoresTheSettings() {
-        LoopbackService gibberish;
-        gibberish.answer("home/sub/chk4.asp", "hello there");
+        ScriptedService gibberish;
+        gibberish.reply("home/sub/chk4.asp", "hello there");
         home_->setServer(QString::fromStdString(gibberish.baseUrl()));
         ClientDriver client(home_->instanceName(QStringLiteral("session-end")));
         QSignalSpy finished(&client.app(), &GameApp::finished);

@@ -1,35 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
-
 #include "scoring/bcals/money_parse_fuzz_entry.h"
+#include "support/fuzz_replay.h"
 
 namespace matgo {
 namespace {
 
 TEST(MoneyParseReplayTest, StoredInputsKeepTheRules) {
-    const char* dataRoot = std::getenv("MATGO_TEST_DATA");
-    ASSERT_NE(dataRoot, nullptr) << "MATGO_TEST_DATA is not set";
-    std::filesystem::path folder = std::filesystem::path(dataRoot) / "fuzz" / "money_parse";
-    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
-
-    int replayed = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (!entry.is_regular_file()) {
-            continue;
-        }
-        std::ifstream file(entry.path(), std::ios::binary);
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                        std::istreambuf_iterator<char>());
-        EXPECT_EQ(MoneyParse_FuzzOne(bytes.data(), bytes.size()), "") << entry.path();
-        ++replayed;
-    }
-    EXPECT_GT(replayed, 0) << "no stored inputs in " << folder;
+    test::Fuzz_ReplayStoredInputs("money_parse", MoneyParse_FuzzOne);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// A stand-in for the game service on a free loopback port that answers each path with a reply
-// the test sets, as it would go on the wire, and keeps every request it received. It lets the
-// tests give the game the answers a real service seldom gives (wrong field counts, a newer
-// build, broken figures).
+// A stand-in for the game service on a free loopback port: it answers each POST path with a reply
+// the test sets, as it would go on the wire, serves GET pages for the web panels, and keeps every
+// request it received. It lets the tests give the game the answers a real service seldom gives
+// (wrong field counts, a newer build, broken figures). Paths are given without their leading "/".
 #pragma once
 
 #include <httplib.h>
@@ -37,7 +37,11 @@ class ScriptedService {
     void replyEncoded(const std::string& path, const std::string& text);
     // Sets a cookie with every answer to the path.
     void setCookie(const std::string& path, const std::string& header);
+    // GETs of the path ("ad/login.asp") get the page.
+    void page(const std::string& path, const std::string& html);
     std::vector<ReceivedRequest> requests() const;
+    // The decoded payloads posted to the path, in order.
+    std::vector<std::string> payloads(const std::string& path) const;
 
   private:
     struct Answer {
@@ -46,9 +50,12 @@ class ScriptedService {
         std::string cookie;
     };
 
+    static std::string key(const std::string& path);
+
     int shiftKey_;
     mutable std::mutex mutex_;
     std::map<std::string, Answer> answers_;
+    std::map<std::string, std::string> pages_;
     std::vector<ReceivedRequest> received_;
     httplib::Server server_;
     std::thread thread_;

@@ -1,4 +1,4 @@
-#include "scripted_service.h"
+#include "support/scripted_service.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -39,7 +39,7 @@ std::string urlOf(int port) {
 
 ScriptedService::ScriptedService(int shiftKey) : shiftKey_(shiftKey) {
     server_.Post(R"(/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
-        ReceivedRequest received{request.path.substr(1),
+        ReceivedRequest received{key(request.path),
                                  request.get_header_value("Content-Type"),
                                  request.body,
                                  {},
@@ -62,6 +62,15 @@ ScriptedService::ScriptedService(int shiftKey) : shiftKey_(shiftKey) {
         }
         response.set_content(answer->second.text, "text/plain; charset=utf-8");
     });
+    server_.Get(R"(/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard lock(mutex_);
+        const auto page = pages_.find(key(request.path));
+        if (page == pages_.end()) {
+            response.status = 404;
+            return;
+        }
+        response.set_content(page->second, "text/html; charset=utf-8");
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) {
         throw std::runtime_error("no free loopback port");
@@ -83,7 +92,7 @@ std::string ScriptedService::baseUrl() const {
 
 void ScriptedService::reply(const std::string& path, const std::string& text, int status) {
     const std::lock_guard lock(mutex_);
-    Answer& answer = answers_[path];
+    Answer& answer = answers_[key(path)];
     answer.text = text;
     answer.status = status;
 }
@@ -94,12 +103,33 @@ void ScriptedService::replyEncoded(const std::string& path, const std::string& t
 
 void ScriptedService::setCookie(const std::string& path, const std::string& header) {
     const std::lock_guard lock(mutex_);
-    answers_[path].cookie = header;
+    answers_[key(path)].cookie = header;
+}
+
+void ScriptedService::page(const std::string& path, const std::string& html) {
+    const std::lock_guard lock(mutex_);
+    pages_[key(path)] = html;
 }
 
 std::vector<ReceivedRequest> ScriptedService::requests() const {
     const std::lock_guard lock(mutex_);
     return received_;
+}
+
+std::vector<std::string> ScriptedService::payloads(const std::string& path) const {
+    const std::lock_guard lock(mutex_);
+    std::vector<std::string> found;
+    for (const ReceivedRequest& request : received_) {
+        if (request.path == key(path)) {
+            found.push_back(request.payload);
+        }
+    }
+    return found;
+}
+
+std::string ScriptedService::key(const std::string& path) {
+    const std::size_t start = path.find_first_not_of('/');
+    return start == std::string::npos ? std::string() : path.substr(start);
 }
 
 int ClosedLoopbackPort() {
