@@ -148,7 +148,9 @@ void ChooseForFlippedCard(Game& game, int player, int card) {
     const int cardB = matches[1];
     if (!IsUserPlayer(game, player)) {
         Notice(game, "[" + PlayerAt(game, player).Name + "]님께서 패선택중..흠~", kYellow);
-        게임_패선택(game, player, "F", card, Robot_ChooseFloorCard(game, player, cardA, cardB));
+        const int ruled = Robot_ChooseFloorCard(game, player, cardA, cardB);
+        const DecisionPoint point = Point_FloorChoice(player, card, true, cardA, cardB);
+        게임_패선택(game, player, "F", card, Decisions_Take(game, point, ruled));
         return;
     }
     if (Floor_SameValuePi(game, cardA, cardB)) {

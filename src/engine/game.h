@@ -13,6 +13,7 @@
 #include "engine/game_events.h"
 #include "engine/game_state.h"
 #include "engine/game_window.h"
+#include "engine/hand_decisions.h"
 #include "engine/random.h"
 #include "media/sound_manager.h"
 #include "online/account.h"
@@ -103,6 +104,9 @@ struct Game {
 
     // Listener of the game's events; never null.
     GameEvents* events = &silentEvents;
+    // Asked for the decisions of a hand and told what was decided; none by default, and then the
+    // computer plays by its rules and the user by the window's input and time-outs.
+    HandDecisions* decisions = nullptr;
     // The client that shows the windows; never null (without a client nothing is shown).
     WindowHost* windows = &noWindows;
 

@@ -129,6 +129,9 @@ struct GameWindow {
     std::int16_t OpponentIndex = -1;  // the first hand takes opponent 0
     int SoundSlot = 0;                // the last of the ten rotating sound slots used
     std::array<ChoiceArguments, 2> SelectArguments;
+    // Set while a timer answers for the user (the turn's automatic move, a panel's countdown):
+    // the decision so taken is told as a time-out.
+    bool TimerAnswering = false;
 };
 
 }  // namespace matgo

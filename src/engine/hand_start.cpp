@@ -120,6 +120,9 @@ void 게임_시작(Game& game, int cardCount, std::string_view dealOrder, std::s
     drawStock(game, cardCount);
     dealAndSettle(game);
     소리_재생하기(game, "START");
+    if (game.decisions != nullptr) {
+        game.decisions->handDealt(game, dealOrder);
+    }
 }
 
 }  // namespace matgo

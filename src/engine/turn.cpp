@@ -61,7 +61,9 @@ void ChooseForPlayedCard(Game& game, int player, int card) {
     if (!IsUserPlayer(game, player)) {
         채팅_알림(game, "frmGame", "[" + PlayerAt(game, player).Name + "]님께서 패선택중.호호",
                   kYellow, false);
-        게임_패선택(game, player, "T", card, Robot_ChooseFloorCard(game, player, cardA, cardB));
+        const int ruled = Robot_ChooseFloorCard(game, player, cardA, cardB);
+        const DecisionPoint point = Point_FloorChoice(player, card, false, cardA, cardB);
+        게임_패선택(game, player, "T", card, Decisions_Take(game, point, ruled));
         return;
     }
     if (Floor_SameValuePi(game, cardA, cardB)) {

@@ -70,15 +70,47 @@ void showTimeLeft(Game& game, int ticksLeft) {
     }
 }
 
-// The automatic move once the turn's ticks have run out.
+// A timer answers for the user: what the handler it calls decides is told as a time-out.
+template <typename Answer>
+void answerAsTimer(Game& game, Answer answer) {
+    game.window.TimerAnswering = true;
+    answer();
+    game.window.TimerAnswering = false;
+}
+
+// The turn the computer's rules take: its card, or the first placeholder still to use.
+std::optional<Decision> ruledTurn(const Game& game, int player, int card) {
+    const auto who = static_cast<std::int8_t>(player);
+    if (card != -1) {
+        return Decision{DecisionKind::Card, who, static_cast<std::int16_t>(card)};
+    }
+    if (const std::optional<int> element = firstAvailablePlaceholder(game.window.폭탄패1)) {
+        return Decision{DecisionKind::Placeholder, who, static_cast<std::int16_t>(*element)};
+    }
+    return std::nullopt;
+}
+
+// The automatic move once the turn's ticks have run out; the computer's card may come from the
+// game's listener of decisions instead of its rules.
 void playTimedOutTurn(Game& game, int player) {
-    const int card = Robot_ChooseCard(game, player);
+    int card = Robot_ChooseCard(game, player);
     const bool user = isUser(game, player);
+    if (!user && game.decisions != nullptr) {
+        DecisionPoint point = Point_Turn(game, player);
+        point.ruled = ruledTurn(game, player, card);
+        if (const std::optional<Decision> answer = Decisions_Ask(game, point)) {
+            if (answer->kind == DecisionKind::Placeholder) {
+                Robot_PlayBombPlaceholder(game, player, answer->value);
+                return;
+            }
+            card = answer->value;
+        }
+    }
     if (card == -1) {
         const auto& placeholders = user ? game.window.폭탄패 : game.window.폭탄패1;
         if (const std::optional<int> element = firstAvailablePlaceholder(placeholders)) {
             if (user) {
-                폭탄패_Click(game, *element);
+                answerAsTimer(game, [&] { 폭탄패_Click(game, *element); });
             } else {
                 Robot_PlayBombPlaceholder(game, player, *element);
             }
@@ -86,10 +118,42 @@ void playTimedOutTurn(Game& game, int player) {
         return;
     }
     if (user) {
-        카드_MouseUp(game, card);
+        answerAsTimer(game, [&] { 카드_MouseUp(game, card); });
     } else {
         Robot_PlayCard(game, card, player);
     }
+}
+
+// The user's turn taken by the game's listener of decisions, as a click would take it.
+bool answerUserTurn(Game& game) {
+    if (game.decisions == nullptr || !game.GameInfo.AwaitingUserPlay) {
+        return false;
+    }
+    const std::optional<Decision> answer = Decisions_Ask(game, Point_Turn(game, kUser));
+    if (!answer) {
+        return false;
+    }
+    if (answer->kind == DecisionKind::Placeholder) {
+        폭탄패_Click(game, answer->value);
+    } else {
+        // A recorded slam is played again with its power.
+        game.window.타머_파워바.Tag = std::to_string(answer->power);
+        카드_MouseUp(game, answer->value);
+    }
+    return true;
+}
+
+// An open question panel answered by the game's listener of decisions, as a click would.
+bool answerUserPanel(Game& game, QuestionPanel panel) {
+    if (game.decisions == nullptr) {
+        return false;
+    }
+    const std::optional<Decision> answer = Decisions_Ask(game, Panel_Question(game, panel));
+    if (!answer) {
+        return false;
+    }
+    Panel_Choose(game, panel, answer->value);
+    return true;
 }
 
 // One tick of a panel's countdown: a box per second, true on the tenth tick, when the countdown
@@ -120,6 +184,12 @@ Colour powerColour(int level) {
     return level < 40 ? kYellow : kRed;
 }
 
+// The computer lays its card on the floor without a shake or a bomb.
+void playPlainly(Game& game, int player, int card) {
+    Decisions_TellMove(game, DecisionKind::Card, player, card);
+    게임_카드이동(game, player, card, 0);
+}
+
 }  // namespace
 
 void 겜차례타이머_Timer(Game& game) {
@@ -148,6 +218,9 @@ void 겜차례타이머_Timer(Game& game) {
             indicator.Tag = std::to_string(ticks);
         }
         showTimeLeft(game, limit - ticks);
+        if (isUser(game, *player)) {
+            answerUserTurn(game);
+        }
         return;
     }
     window.임지_타임아웃.Visible = false;
@@ -163,11 +236,12 @@ void Robot_PlayCard(Game& game, int card, int player) {
     }
     Turn_StopTimer(game);
     if (IsBonusCard(card)) {
+        Decisions_TellMove(game, DecisionKind::Bonus, player, card);
         게임_서비스피(game, player, card);
         return;
     }
     if (cardAt(game, card).Mark != 1) {
-        게임_카드이동(game, player, card, 0);
+        playPlainly(game, player, card);
         return;
     }
     std::vector<int> others;
@@ -181,25 +255,33 @@ void Robot_PlayCard(Game& game, int card, int player) {
     }
     if (Check_MatchesFloor(game, card)) {
         if (others.size() < 2) {
-            게임_카드이동(game, player, card, 0);
+            playPlainly(game, player, card);
             return;
         }
         cardAt(game, card).Mark = 3;
+        Decisions_TellMove(game, DecisionKind::Bomb, player, card);
         게임_폭탄(game, player, card, others[0], others[1]);
         return;
     }
     if (others.empty()) {
-        게임_카드이동(game, player, card, 0);
+        playPlainly(game, player, card);
         return;
     }
     cardAt(game, card).Mark = 3;
-    게임_흔들기(game, player, card);
+    Decisions_TellMove(game, DecisionKind::Card, player, card);
+    // The rules always shake; a listener of decisions may decline.
+    if (Decisions_Take(game, Point_Shake(player, card), 1) == 1) {
+        게임_흔들기(game, player, card);
+    } else {
+        게임_카드이동(game, player, card, 0);
+    }
 }
 
 void Robot_PlayBombPlaceholder(Game& game, int player, int element) {
     if (game.GameInfo.HandState == "F" || element < 0 || element >= kPlaceholders) {
         return;
     }
+    Decisions_TellMove(game, DecisionKind::Placeholder, player, element);
     PictureControl& placeholder = game.window.폭탄패1[static_cast<std::size_t>(element)];
     placeholder.Tag = std::string(kUsedPlaceholder);
     placeholder.Visible = false;
@@ -221,7 +303,7 @@ void Robot_GoStopTurn(Game& game, int player) {
     채팅_알림(game, "frmGame", "[" + playerAt(game, player).Name + "]님께서 고/스톱 결정중 -.-",
               kWhite, false);
     Util_Wait(game, thinkingPause(game.platform.clock.localTime().second));
-    if (Robot_DecideGo(game)) {
+    if (Decisions_Take(game, Point_GoStop(player), Robot_DecideGo(game) ? 1 : 0) == 1) {
         게임_고(game, player);
     } else {
         게임_스톱(game, player);
@@ -230,30 +312,42 @@ void Robot_GoStopTurn(Game& game, int player) {
 
 void tmrGostop_Timer(Game& game) {
     GameWindow& window = game.window;
+    if (answerUserPanel(game, QuestionPanel::GoStop)) {
+        return;
+    }
     if (countdownTick(game, window.tmrGostop, window.picGostop, 60, 107)) {
-        Panel_Answer(game, QuestionPanel::GoStop, 116, 42);
+        answerAsTimer(game, [&] { Panel_Answer(game, QuestionPanel::GoStop, 116, 42); });
     }
 }
 
 void tmrGuja_Timer(Game& game) {
     GameWindow& window = game.window;
+    if (answerUserPanel(game, QuestionPanel::September)) {
+        return;
+    }
     if (countdownTick(game, window.tmrGuja, window.picGuja, 79, 65)) {
-        Panel_Answer(game, QuestionPanel::September, 30, 98);
+        answerAsTimer(game, [&] { Panel_Answer(game, QuestionPanel::September, 30, 98); });
     }
 }
 
 void tmrSelect_Timer(Game& game) {
     GameWindow& window = game.window;
+    if (answerUserPanel(game, QuestionPanel::Choice)) {
+        return;
+    }
     if (countdownTick(game, window.tmrSelect, window.picSelect, 33, 104)) {
-        Panel_Answer(game, QuestionPanel::Choice, 32, 16);
+        answerAsTimer(game, [&] { Panel_Answer(game, QuestionPanel::Choice, 32, 16); });
     }
 }
 
 void tmrWave_Timer(Game& game) {
     GameWindow& window = game.window;
+    if (answerUserPanel(game, QuestionPanel::Shake)) {
+        return;
+    }
     if (countdownTick(game, window.tmrWave, window.picWave, 91, 77)) {
         window.picWave.Visible = false;
-        Panel_Answer(game, QuestionPanel::Shake, 125, 98);
+        answerAsTimer(game, [&] { Panel_Answer(game, QuestionPanel::Shake, 125, 98); });
     }
 }
 

@@ -110,6 +110,7 @@ void 게임_총통폼셋팅(Game& game, int player, int month) {
 
 void 게임_구열폼셋팅(Game& game) {
     if (game.window.Minimised()) {
+        Decisions_TellAutomatic(game, DecisionKind::September, kUser, 2);
         게임_구열(game, kUser, 2);
         return;
     }

@@ -43,6 +43,7 @@ void answerGoStop(Game& game, int x, int y) {
     for (const PanelButton* button : {&kGoButton, &kStopButton}) {
         if (button->hit(x, y)) {
             pressPanelButton(game, window.picGostop, window.tmrGostop, *button);
+            Decisions_TellMove(game, DecisionKind::GoStop, kUser, button == &kGoButton ? 1 : 0);
             if (button == &kGoButton) {
                 게임_고(game, kUser);
             } else {
@@ -58,7 +59,9 @@ void answerSeptember(Game& game, int x, int y) {
     for (const PanelButton* button : {&kYesButton, &kNoButton}) {
         if (button->hit(x, y)) {
             pressPanelButton(game, window.picGuja, window.tmrGuja, *button);
-            게임_구열(game, kUser, button == &kYesButton ? 2 : 1);
+            const int choice = button == &kYesButton ? 2 : 1;
+            Decisions_TellMove(game, DecisionKind::September, kUser, choice);
+            게임_구열(game, kUser, choice);
             return;
         }
     }
@@ -70,6 +73,7 @@ void answerShake(Game& game, int x, int y) {
     for (const PanelButton* button : {&kYesButton, &kNoButton}) {
         if (button->hit(x, y)) {
             pressPanelButton(game, window.picWave, window.tmrWave, *button);
+            Decisions_TellMove(game, DecisionKind::Shake, kUser, button == &kYesButton ? 1 : 0);
             if (button == &kYesButton) {
                 게임_흔들기(game, kUser, card);
             } else {
@@ -94,6 +98,7 @@ void answerChoice(Game& game, int x, int y) {
     window.PanelTick = 0;
     window.picSelect.Visible = false;
     const ChoiceArguments& choice = window.SelectArguments[picked];
+    Decisions_TellMove(game, DecisionKind::FloorChoice, kUser, numberOr(choice.offered, -1));
     게임_패선택(game, numberOr(choice.player, kUser), choice.flag, numberOr(choice.played, -1),
                 numberOr(choice.offered, -1));
 }
@@ -115,6 +120,52 @@ void Panel_Answer(Game& game, QuestionPanel panel, int x, int y) {
             answerChoice(game, x, y);
             break;
     }
+}
+
+void Panel_Choose(Game& game, QuestionPanel panel, int value) {
+    const auto press = [](const PanelButton& button) { return Point{button.left, button.top}; };
+    switch (panel) {
+        case QuestionPanel::GoStop: {
+            const Point at = press(value == 1 ? kGoButton : kStopButton);
+            picGostop_MouseDown(game, MouseButton::Left, at.x, at.y);
+            break;
+        }
+        case QuestionPanel::September: {
+            const Point at = press(value == 2 ? kYesButton : kNoButton);
+            picGuja_MouseDown(game, MouseButton::Left, at.x, at.y);
+            break;
+        }
+        case QuestionPanel::Shake: {
+            const Point at = press(value == 1 ? kYesButton : kNoButton);
+            picWave_MouseDown(game, MouseButton::Left, at.x, at.y);
+            break;
+        }
+        case QuestionPanel::Choice: {
+            const bool first = numberOr(game.window.SelectArguments[0].offered, -1) == value;
+            const Point at = press(first ? kChoiceCardA : kChoiceCardB);
+            picSelect_MouseUp(game, MouseButton::Left, at.x, at.y);
+            break;
+        }
+    }
+}
+
+DecisionPoint Panel_Question(const Game& game, QuestionPanel panel) {
+    const GameWindow& window = game.window;
+    switch (panel) {
+        case QuestionPanel::GoStop:
+            return Point_GoStop(kUser);
+        case QuestionPanel::September:
+            return Point_September(kUser);
+        case QuestionPanel::Shake:
+            return Point_Shake(kUser, numberOr(window.picWave.Tag, -1));
+        case QuestionPanel::Choice: {
+            const ChoiceArguments& a = window.SelectArguments[0];
+            return Point_FloorChoice(kUser, numberOr(a.played, -1), a.flag != "T",
+                                     numberOr(a.offered, -1),
+                                     numberOr(window.SelectArguments[1].offered, -1));
+        }
+    }
+    return Point_GoStop(kUser);
 }
 
 void picGostop_MouseDown(Game& game, MouseButton button, int x, int y) {

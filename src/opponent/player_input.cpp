@@ -147,6 +147,7 @@ void 폭탄패_Click(Game& game, int index) {
     }
     GameWindow& window = game.window;
     game.GameInfo.AwaitingUserPlay = false;
+    Decisions_TellMove(game, DecisionKind::Placeholder, kUser, index);
     소리_재생하기(game, "BOMB");
     Turn_StopTimer(game);
     TimerControl& animation = window.겜폭탄타이머;

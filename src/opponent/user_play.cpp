@@ -27,33 +27,43 @@ std::vector<int> takeTripleMates(Game& game, int card) {
     return mates;
 }
 
+void playPlainly(Game& game, int card, int power) {
+    Decisions_TellMove(game, DecisionKind::Card, kUser, card, power);
+    게임_카드이동(game, kUser, card, power);
+}
+
 }  // namespace
 
 void playFromHand(Game& game, int card, int power) {
     if (IsBonusCard(card)) {
+        Decisions_TellMove(game, DecisionKind::Bonus, kUser, card, power);
         게임_서비스피(game, kUser, card);
         return;
     }
     if (CardAt(game, card).Mark != 1) {
-        게임_카드이동(game, kUser, card, power);
+        playPlainly(game, card, power);
         return;
     }
     const std::vector<int> mates = takeTripleMates(game, card);
     if (Check_MatchesFloor(game, card)) {
         if (mates.size() < 2) {
-            게임_카드이동(game, kUser, card, power);
+            playPlainly(game, card, power);
             return;
         }
         CardAt(game, card).Mark = 3;
+        Decisions_TellMove(game, DecisionKind::Bomb, kUser, card, power);
         게임_폭탄(game, kUser, card, mates[0], mates[1]);
         return;
     }
     if (mates.empty()) {
-        게임_카드이동(game, kUser, card, power);
+        playPlainly(game, card, power);
         return;
     }
     CardAt(game, card).Mark = 3;
+    Decisions_TellMove(game, DecisionKind::Card, kUser, card, power);
     if (game.window.Minimised()) {
+        // Nobody is there to be asked: the card goes down without a shake.
+        Decisions_TellAutomatic(game, DecisionKind::Shake, kUser, 0);
         게임_카드이동(game, kUser, card, power);
     } else {
         게임_흔듬폼셋팅(game, card);

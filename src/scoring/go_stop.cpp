@@ -46,7 +46,7 @@ void AskSeptemberAnimal(Game& game, int player) {
         return;
     }
     Notice(game, "[" + PlayerAt(game, player).Name + "]님 구열결정중..");
-    게임_구열(game, player, 2);
+    게임_구열(game, player, Decisions_Take(game, Point_September(player), 2));
 }
 
 // The player may call Go or Stop; on the last turn there is nothing left to go for and the hand

@@ -25,6 +25,7 @@ void 게임_고스톱폼셋팅(Game& game) {
     const int user = Player_IndexOf(game, game.Account.Name);
     if (game.window.Minimised()) {
         // Nobody is there to answer: the user stops with what is on the table.
+        Decisions_TellAutomatic(game, DecisionKind::GoStop, user, 0);
         게임_스톱(game, user);
         return;
     }
