@@ -2,12 +2,18 @@
 // after every hand, or traces one hand from a given deal.
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/deck.h"
+#include "records/record_file.h"
+#include "sim/expert_summary.h"
 #include "sim/options.h"
+#include "sim/replay_run.h"
 #include "sim/runner.h"
 #include "sim/session.h"
 #include "sim/trace.h"
@@ -16,6 +22,32 @@ namespace {
 
 using namespace matgo;
 using namespace matgo::sim;
+
+bool writeRecords(const std::string& path, const std::vector<std::string>& records) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    const std::string contents = RecordFile_Write(records);
+    file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    if (!file.flush()) {
+        std::cerr << "matgo-sim: could not write the records to " << path << '\n';
+        return false;
+    }
+    return true;
+}
+
+int replayRecords(const Options& options) {
+    std::string contents;
+    if (*options.replay == "-") {
+        contents.assign(std::istreambuf_iterator<char>(std::cin), {});
+    } else {
+        std::ifstream file(*options.replay, std::ios::binary);
+        if (!file) {
+            std::cerr << "matgo-sim: cannot read " << *options.replay << '\n';
+            return 2;
+        }
+        contents.assign(std::istreambuf_iterator<char>(file), {});
+    }
+    return Replay_Records(contents, options.json, std::cout, std::cerr);
+}
 
 int traceOneHand(const Options& options) {
     const int cardCount = 48 + options.servicePi;
@@ -26,13 +58,15 @@ int traceOneHand(const Options& options) {
         return 2;
     }
     TraceWriter trace(std::cout);
-    Session session({options.seed, options.servicePi, options.stake, options.user, std::nullopt},
-                    &trace);
+    Session session(Session_Config(options, options.seed), &trace);
     const HandResult result =
         session.playHand(HandScript{*options.deal, options.computerFirst, options.mission});
     trace.finish(session.game());
     for (const auto& violation : result.violations) {
         std::cerr << "matgo-sim: invariant violated: " << violation << '\n';
+    }
+    if (options.record && !writeRecords(*options.record, {result.record})) {
+        return 1;
     }
     return result.violations.empty() ? 0 : 1;
 }
@@ -41,8 +75,8 @@ int traceOneHand(const Options& options) {
 int playOnline(const Options& options) {
     std::string password;
     std::getline(std::cin, password);
-    SessionConfig config{options.seed, options.servicePi, options.stake, options.user,
-                         OnlineAccount{*options.online, options.name, password}};
+    SessionConfig config = Session_Config(options, options.seed);
+    config.online = OnlineAccount{*options.online, options.name, password};
     const auto started = std::chrono::steady_clock::now();
     Session session(config);
     if (!session.signInProblem().empty()) {
@@ -96,10 +130,19 @@ int playMany(const Options& options) {
     const RunReport report = Run_Hands(options);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const bool expert = options.computer == ComputerLevel::Expert;
     if (options.json) {
-        std::cout << Tally_Json(report.tally, options.seed, seconds) << '\n';
+        std::string json = Tally_Json(report.tally, options.seed, seconds);
+        if (expert) {
+            json.insert(json.size() - 1, ExpertStats_JsonFields(report.expert));
+        }
+        std::cout << json << '\n';
     } else {
-        std::cout << Tally_Text(report.tally, options.seed, seconds);
+        std::cout << Tally_Text(report.tally, options.seed, seconds)
+                  << (expert ? ExpertStats_Text(report.expert) : std::string());
+    }
+    if (options.record && !writeRecords(*options.record, report.records)) {
+        return 1;
     }
     for (const auto& violation : report.violations) {
         std::cerr << "matgo-sim: invariant violated: " << violation << '\n';
@@ -120,6 +163,9 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::cout << Usage();
         return 0;
+    }
+    if (options.replay) {
+        return replayRecords(options);
     }
     if (options.deal) {
         return traceOneHand(options);

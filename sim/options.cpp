@@ -1,5 +1,6 @@
 #include "sim/options.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace matgo::sim {
@@ -111,6 +112,30 @@ struct Parser {
         }
         if (flag == "--name")
             return value(flag, options.name);
+        if (flag == "--computer") {
+            if (!value(flag, text))
+                return false;
+            if (text != "normal" && text != "expert")
+                return fail("--computer takes normal or expert, not \"" + text + "\"");
+            options.computer = text == "expert" ? ComputerLevel::Expert : ComputerLevel::Normal;
+            return true;
+        }
+        if (flag == "--rollouts")
+            return number(flag, options.rollouts, 1, 1'000'000);
+        if (flag == "--budget-ms")
+            return number(flag, options.budgetMs, 1, 600'000);
+        if (flag == "--record") {
+            if (!value(flag, text))
+                return false;
+            options.record = text;
+            return true;
+        }
+        if (flag == "--replay") {
+            if (!value(flag, text))
+                return false;
+            options.replay = text;
+            return true;
+        }
         if (flag == "--deal") {
             if (!value(flag, text))
                 return false;
@@ -133,6 +158,16 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
     if (parser.options.help) {
         return {parser.options, {}};
     }
+    const bool searchSet =
+        std::find(arguments.begin(), arguments.end(), "--rollouts") != arguments.end() ||
+        std::find(arguments.begin(), arguments.end(), "--budget-ms") != arguments.end();
+    if (searchSet && parser.options.computer != ComputerLevel::Expert) {
+        return {std::nullopt, "--rollouts and --budget-ms belong with --computer expert"};
+    }
+    if (parser.options.replay &&
+        (parser.options.deal || parser.options.online || parser.options.record)) {
+        return {std::nullopt, "--replay plays records only: no --deal, --online or --record"};
+    }
     if (parser.options.deal && !parser.options.trace) {
         return {std::nullopt, "--deal plays one traced hand: add --trace"};
     }
@@ -151,20 +186,30 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
 
 std::string Usage() {
     return "usage: matgo-sim --hands N --seed S [--threads T] [--service-pi K] [--stake X]\n"
-           "                 [--user timeout|robot] [--json]\n"
+           "                 [--user timeout|robot] [--json] [--record FILE]\n"
+           "                 [--computer normal|expert [--rollouts N | --budget-ms N]]\n"
            "       matgo-sim --deal ORDER [--first user|computer] [--mission K] [--service-pi K]\n"
            "                 [--stake X] [--user timeout|robot] --trace\n"
            "       matgo-sim --online URL --name NAME --password-stdin --hands N [--seed S]\n"
            "                 [--stake X] [--user timeout|robot] [--json]\n"
+           "       matgo-sim --replay FILE|- [--json]\n"
            "       matgo-sim --help\n"
            "\n"
            "defaults: --hands 1000 --seed 1 --threads 1 --service-pi 1 --stake 100\n"
            "          --user timeout (every turn and panel answered by its time-out; robot plays\n"
            "          the user's side by the computer's rules) --first computer\n"
+           "          --computer normal (expert: the level \"고수\", which searches each of its\n"
+           "          decisions by sampled rollouts: --rollouts N sampled deals per decision, or\n"
+           "          --budget-ms 300 of search per decision)\n"
+           "\n"
+           "--record FILE writes the record of every hand played (--deal: the traced hand) to\n"
+           "FILE; --replay FILE plays such records again (a file of record lines, one a hand,\n"
+           "works too; - reads standard input) and checks every decision and outcome\n"
            "\n"
            "exit status: 0 all hands played (online: also when the account's balance no longer\n"
-           "covers a hand, which ends the run with a message), 1 an invariant was violated or the\n"
-           "sign-in failed, 2 bad arguments\n";
+           "covers a hand, which ends the run with a message), 1 an invariant was violated, the\n"
+           "sign-in failed or a replayed record differs (the first difference is printed), 2 bad\n"
+           "arguments or an unreadable record file\n";
 }
 
 }  // namespace matgo::sim

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "records/hand_record.h"
+
 namespace matgo::sim {
 
 enum class UserMode { Timeout, Robot };
@@ -32,6 +34,17 @@ struct Options {
     bool computerFirst = true;
     int mission = -1;
     bool trace = false;
+
+    // The computer's level, and the expert's search: a fixed number of sampled deals per
+    // decision, or (rollouts 0) a time budget per decision.
+    ComputerLevel computer = ComputerLevel::Normal;
+    int rollouts = 0;
+    int budgetMs = 300;
+
+    // Write the records of the hands played to a file; or play the records of a file (or of
+    // standard input, "-") again and check them.
+    std::optional<std::string> record;
+    std::optional<std::string> replay;
 
     // --help: print the usage with the defaults and play nothing.
     bool help = false;

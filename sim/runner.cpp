@@ -18,20 +18,30 @@ struct SessionWork {
     const std::function<void(std::uint64_t, const HandResult&)>& onHand;
     std::vector<Tally> tallies;
     std::vector<std::vector<std::string>> violations;
+    std::vector<std::vector<std::string>> records;
+    std::vector<ExpertStats> expert;
 };
+
+void keepSessionWork(SessionWork& work, std::uint64_t session, const Session& game) {
+    work.tallies[session] += game.tally();
+    if (const ExpertStats* stats = game.expertStats()) {
+        work.expert[session] += *stats;
+    }
+}
 
 void playSession(SessionWork& work, std::uint64_t session) {
     const Options& options = work.options;
-    SessionConfig config{Session_Seed(options.seed, session), options.servicePi, options.stake,
-                         options.user, std::nullopt};
+    SessionConfig config = Session_Config(options, Session_Seed(options.seed, session));
     const std::uint64_t first = session * options.sessionHands;
     const std::uint64_t count = std::min(options.sessionHands, options.hands - first);
-    Tally done;
     auto game = std::make_unique<Session>(config);
     for (std::uint64_t i = 0; i < count; ++i) {
         const HandResult result = game->playHand();
         if (work.onHand) {
             work.onHand(first + i, result);
+        }
+        if (config.record) {
+            work.records[session].push_back(result.record);
         }
         for (const auto& violation : result.violations) {
             if (work.violations[session].size() < kViolationsKept) {
@@ -41,16 +51,28 @@ void playSession(SessionWork& work, std::uint64_t session) {
         }
         if (!result.ended) {
             // A hand that never ended leaves the game in no state to go on from: sign in afresh.
-            done += game->tally();
+            keepSessionWork(work, session, *game);
             config.seed = Random(config.seed).next();
             game = std::make_unique<Session>(config);
         }
     }
-    done += game->tally();
-    work.tallies[session] = done;
+    keepSessionWork(work, session, *game);
 }
 
 }  // namespace
+
+SessionConfig Session_Config(const Options& options, std::uint64_t seed) {
+    SessionConfig config{seed, options.servicePi, options.stake, options.user, std::nullopt};
+    config.computer = options.computer;
+    config.expert.rollouts = options.rollouts;
+    config.expert.budgetMs = options.budgetMs;
+    // The sessions' threads share the processors with the searches' own.
+    const unsigned processors = std::max(1U, std::thread::hardware_concurrency());
+    config.expert.threads = static_cast<int>(
+        std::max(1U, processors / static_cast<unsigned>(std::max(1, options.threads))));
+    config.record = options.record.has_value();
+    return config;
+}
 
 std::uint64_t Session_Seed(std::uint64_t runSeed, std::uint64_t session) {
     Random mix(runSeed ^ (session * 0xD1B54A32D192ED03ULL));
@@ -61,8 +83,12 @@ RunReport Run_Hands(const Options& options,
                     const std::function<void(std::uint64_t, const HandResult&)>& onHand) {
     const std::uint64_t sessions =
         (options.hands + options.sessionHands - 1) / options.sessionHands;
-    SessionWork work{options, onHand, std::vector<Tally>(sessions),
-                     std::vector<std::vector<std::string>>(sessions)};
+    SessionWork work{options,
+                     onHand,
+                     std::vector<Tally>(sessions),
+                     std::vector<std::vector<std::string>>(sessions),
+                     std::vector<std::vector<std::string>>(sessions),
+                     std::vector<ExpertStats>(sessions)};
     std::atomic<std::uint64_t> next{0};
     const auto worker = [&] {
         for (std::uint64_t s = next++; s < sessions; s = next++) {
@@ -82,6 +108,10 @@ RunReport Run_Hands(const Options& options,
     RunReport report;
     for (std::uint64_t s = 0; s < sessions; ++s) {
         report.tally += work.tallies[s];
+        report.expert += work.expert[s];
+        for (auto& record : work.records[s]) {
+            report.records.push_back(std::move(record));
+        }
         for (auto& violation : work.violations[s]) {
             if (report.violations.size() < kViolationsKept) {
                 report.violations.push_back(std::move(violation));

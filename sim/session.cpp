@@ -1,6 +1,7 @@
 #include "sim/session.h"
 
-#include "engine/floor_and_hand.h"
+#include <utility>
+
 #include "engine/hand_start.h"
 #include "engine/start_request.h"
 #include "engine/turn.h"
@@ -9,11 +10,13 @@
 #include "online/game_exit.h"
 #include "online/login.h"
 #include "online/login_store.h"
-#include "opponent/computer_choice.h"
 #include "opponent/computer_decisions.h"
 #include "opponent/panel_answers.h"
 #include "opponent/player_input.h"
 #include "opponent/result_panel.h"
+#include "opponent/robot_user.h"
+#include "records/hand_outcome.h"
+#include "records/record_codec.h"
 #include "scoring/mission_play.h"
 #include "shell/settings_scope.h"
 #include "shell/start_tables.h"
@@ -24,6 +27,8 @@ namespace {
 
 constexpr const char* kStartingBalance = "100000";
 constexpr double kSilentClipSeconds = 0.01;
+// The computer's balance at the deal of every hand.
+constexpr std::int64_t kComputerMoney = 1000000;
 
 LoginFields simulatedAccount() {
     LoginFields fields = Login_OfflineFields();
@@ -34,21 +39,6 @@ LoginFields simulatedAccount() {
     fields[5] = kStartingBalance;
     fields[11] = "T";  // premium member: the bonus-card count is honoured
     return fields;
-}
-
-bool userGoes(const Game& game) {
-    const PlayerState& computer = game.Players[kComputer];
-    return computer.GwangPoints + computer.PiPoints <= 1;
-}
-
-int firstAvailablePlaceholder(const Game& game) {
-    for (int i = 0; i < kPlaceholders; ++i) {
-        const std::string& tag = game.window.폭탄패[static_cast<std::size_t>(i)].Tag;
-        if (!tag.empty() && tag != "101") {
-            return i;
-        }
-    }
-    return -1;
 }
 
 }  // namespace
@@ -67,6 +57,14 @@ Session::Session(const SessionConfig& config, GameEvents* trace)
         platform_.settings.write(kSettingsApplication, kSettingsSection, "Snd", "F");
     }
     game_.events = &listener_;
+    if (config.computer == ComputerLevel::Expert) {
+        auto expert = std::make_unique<ExpertDecider>(config.expert);
+        expert_ = expert.get();
+        recorder_ = std::move(expert);
+    } else if (config.record) {
+        recorder_ = std::make_unique<HandRecorder>();
+    }
+    game_.decisions = recorder_.get();
     platform_.settings.write(kSettingsApplication, kSettingsSection, "SvcNum",
                              std::to_string(config.servicePi));
     if (config.online) {
@@ -147,28 +145,28 @@ bool Session::userMustAct() const {
     return info.AwaitingUserPlay && info.CurrentPlayer == kUser && info.HandState == "S";
 }
 
+// The robot answers at once, by the computer's rules, with the clicks a user would make.
 void Session::actForUser() {
-    GameWindow& window = game_.window;
-    if (window.picGostop.Visible) {
-        const bool go = userGoes(game_);
-        picGostop_MouseDown(game_, MouseButton::Left, go ? 50 : 150, 60);
-    } else if (window.picGuja.Visible) {
-        picGuja_MouseDown(game_, MouseButton::Left, 30, 98);
-    } else if (window.picWave.Visible) {
-        picWave_MouseDown(game_, MouseButton::Left, 50, 110);
-    } else if (window.picSelect.Visible) {
-        const int a = std::stoi(window.SelectArguments[0].offered);
-        const int b = std::stoi(window.SelectArguments[1].offered);
-        const int chosen = Robot_ChooseFloorCard(game_, kUser, a, b);
-        picSelect_MouseUp(game_, MouseButton::Left, chosen == a ? 40 : 100, 30);
-    } else {
-        const int card = Robot_ChooseCardByRules(game_, kUser);
-        const int placeholder = firstAvailablePlaceholder(game_);
-        if (card < 0 && placeholder >= 0) {
-            폭탄패_Click(game_, placeholder);
-        } else if (card >= 0) {
-            카드_MouseUp(game_, card);
+    const GameWindow& window = game_.window;
+    for (const auto& [panel, shown] : {std::pair{QuestionPanel::GoStop, &window.picGostop},
+                                       std::pair{QuestionPanel::September, &window.picGuja},
+                                       std::pair{QuestionPanel::Shake, &window.picWave},
+                                       std::pair{QuestionPanel::Choice, &window.picSelect}}) {
+        if (shown->Visible) {
+            if (const auto answer = Robot_DecideForUser(game_, Panel_Question(game_, panel))) {
+                Panel_Choose(game_, panel, answer->value);
+            }
+            return;
         }
+    }
+    const std::optional<Decision> answer = Robot_DecideForUser(game_, Point_Turn(game_, kUser));
+    if (!answer) {
+        return;
+    }
+    if (answer->kind == DecisionKind::Placeholder) {
+        폭탄패_Click(game_, answer->value);
+    } else {
+        카드_MouseUp(game_, answer->value);
     }
 }
 
@@ -228,13 +226,21 @@ HandResult Session::playHand(const std::optional<HandScript>& script) {
         result.violations.push_back("the hand did not end within the time limit");
     }
     result.outcome = listener_.outcome();
+    if (config_.record && recorder_ && recorder_->dealt()) {
+        result.record = Record_Encode(recorder_->finish(game_));
+    }
     Tally& tally = listener_.tally();
+    tally.computerMoney += Money_Whole(game_.Players[kComputer].Money).value_or(0) - kComputerMoney;
     ++tally.hands;
     tally.ppeoks += static_cast<std::uint64_t>(game_.Players[kUser].PpeokCount +
                                                game_.Players[kComputer].PpeokCount);
     tally.invariantViolations += result.violations.size();
     tally.virtualSeconds += static_cast<std::uint64_t>(platform_.loop.now() - started);
     return result;
+}
+
+const ExpertStats* Session::expertStats() const {
+    return expert_ != nullptr ? &expert_->stats() : nullptr;
 }
 
 }  // namespace matgo::sim

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/game.h"
+#include "expert/expert_decider.h"
 #include "platform/headless/headless_platform.h"
 #include "sim/invariants.h"
 #include "sim/options.h"
@@ -33,6 +35,10 @@ struct SessionConfig {
     std::optional<OnlineAccount> online;
     // Keep the drawing operations on the recording canvases (tests read them; long runs don't).
     bool recordDrawing = false;
+    ComputerLevel computer = ComputerLevel::Normal;
+    ExpertLimits expert{};
+    // Keep each hand's record (HandResult::record).
+    bool record = false;
 };
 
 // A hand laid out in advance instead of shuffled.
@@ -49,6 +55,7 @@ struct HandResult {
     bool balanceExhausted = false;
     std::string outcome;  // one line naming the bookings, for signatures
     std::vector<std::string> violations;
+    std::string record;  // the hand's record in binary form, when the session keeps them
 };
 
 class Session {
@@ -67,6 +74,8 @@ class Session {
     // Reports the exit to the service and closes the game window.
     void leave();
     const Tally& tally() const { return listener_.tally(); }
+    // The expert's searches so far; nothing at the normal level.
+    const ExpertStats* expertStats() const;
 
   private:
     void prepareHand();
@@ -83,6 +92,9 @@ class Session {
     Game game_;
     SessionListener listener_;
     std::string signInProblem_;
+    // Records the hands (and, at the expert level, searches the computer's decisions).
+    std::unique_ptr<HandRecorder> recorder_;
+    const ExpertDecider* expert_ = nullptr;
 };
 
 // The simulated account's sign-in name.

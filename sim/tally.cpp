@@ -62,6 +62,7 @@ Tally& Tally::operator+=(const Tally& other) {
     refills += other.refills;
     invariantViolations += other.invariantViolations;
     virtualSeconds += other.virtualSeconds;
+    computerMoney += other.computerMoney;
     return *this;
 }
 
@@ -72,6 +73,7 @@ std::string Tally_Json(const Tally& tally, std::uint64_t seed, double seconds) {
         json += name;
         json += "\":" + std::to_string(value);
     }
+    json += ",\"computer_money\":" + std::to_string(tally.computerMoney);
     char figures[96];
     std::snprintf(figures, sizeof figures, ",\"seconds\":%.3f,\"hands_per_second\":%.1f}", seconds,
                   perSecond(tally, seconds));
@@ -86,6 +88,10 @@ std::string Tally_Text(const Tally& tally, std::uint64_t seed, double seconds) {
                       static_cast<unsigned long long>(value));
         text += line;
     }
+    char money[96];
+    std::snprintf(money, sizeof money, "%-22s %lld\n", "computer_money",
+                  static_cast<long long>(tally.computerMoney));
+    text += money;
     char figures[128];
     std::snprintf(figures, sizeof figures, "%-22s %.3f\n%-22s %.1f\n", "seconds", seconds,
                   "hands_per_second", perSecond(tally, seconds));

@@ -30,6 +30,8 @@ struct Tally {
     std::uint64_t refills = 0;
     std::uint64_t invariantViolations = 0;
     std::uint64_t virtualSeconds = 0;
+    // The computer's money over the run: what it won less what it lost, first-ppeok bonuses in.
+    std::int64_t computerMoney = 0;
 
     Tally& operator+=(const Tally& other);
 };

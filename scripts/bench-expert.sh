@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The expert level "고수" against the described computer's rules on the user's side: plays HANDS
+# hands (matgo-sim --computer expert --user robot --rollouts ROLLOUTS) and prints the expert's
+# share of the decided hands won, its money over the run, the time its decisions took (p50, p95,
+# max) and the rollouts (hands played) per decision.
+#
+#   scripts/bench-expert.sh [HANDS] [ROLLOUTS] [SEED]      defaults: 10000 24 1
+#
+# BUILD names the build folder (default build); THREADS the hands played side by side (default 2,
+# each then searching on its own thread).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+hands=${1:-10000}
+rollouts=${2:-24}
+seed=${3:-1}
+build=${BUILD:-build}
+threads=${THREADS:-2}
+
+cmake --build "$build" --target matgo-sim >/dev/null
+started=$(date +%s)
+json=$("$build/sim/matgo-sim" --hands "$hands" --seed "$seed" --threads "$threads" --user robot \
+    --computer expert --rollouts "$rollouts" --json)
+ended=$(date +%s)
+
+python3 - "$json" "$rollouts" "$seed" "$threads" "$((ended - started))" <<'PY'
+import json, sys
+run = json.loads(sys.argv[1])
+rollouts, seed, threads, wall = sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5])
+decided = run["user_wins"] + run["computer_wins"]
+share = 100.0 * run["computer_wins"] / decided if decided else 0.0
+print(f"hands                  {run['hands']} (seed {seed}, {threads} at a time)")
+print(f"sampled deals          {rollouts} per decision, each played for every candidate")
+print(f"decided hands          {decided} ({run['draws']} draws)")
+print(f"expert won             {run['computer_wins']} = {share:.1f} % of the decided hands")
+print(f"expert money           {run['computer_money']:+d} (stake 100 a point)")
+print(f"decisions searched     {run['expert_decisions']}")
+print(f"decision time          p50 {run['decision_ms_p50']:.1f} ms, "
+      f"p95 {run['decision_ms_p95']:.1f} ms, max {run['decision_ms_max']:.1f} ms")
+print(f"rollouts per decision  {run['rollouts_per_decision']:.1f} "
+      f"({run['deals_per_decision']:.1f} sampled deals agreed with the hand)")
+print(f"invariant violations   {run['invariant_violations']}")
+print(f"wall time              {wall} s")
+PY

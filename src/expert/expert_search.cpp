@@ -1,0 +1,196 @@
+#include "expert/expert_search.h"
+
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "opponent/robot_user.h"
+#include "records/hand_outcome.h"
+#include "records/record_replayer.h"
+
+namespace matgo {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// A sampled deal that contradicts what was seen (the user would have had to shake, bomb or
+// hold a chongtong) is drawn again, this many times at most.
+constexpr int kDrawsPerDeal = 24;
+constexpr std::int64_t kComputerStartMoney = 1000000;
+
+// The outcome of one sampled deal: the computer's money for every candidate, or nothing when
+// no sample agreed with the hand so far.
+struct DealResult {
+    bool done = false;
+    bool agreed = false;
+    int rollouts = 0;
+    std::vector<std::int64_t> money;
+};
+
+std::uint64_t dealSeed(std::uint64_t seed, std::uint64_t deal) {
+    Random mix(seed ^ (deal * 0x9E3779B97F4A7C15ULL));
+    return mix.next();
+}
+
+// Plays the hand from the deal with the decisions so far, then the candidate, then the rules.
+// Nothing when the deal contradicts the hand so far.
+std::optional<std::int64_t> rollout(HeadlessTable& table, const HandRecord& setup,
+                                    const std::vector<Decision>& sofar, const Decision& candidate) {
+    std::vector<Decision> forced = sofar;
+    forced.push_back(candidate);
+    RobotUser rules;
+    RecordReplayer replayer(std::move(forced), RecordReplayer::TimeOuts::AtOnce, sofar.size(),
+                            &rules);
+    const bool ended = table.play(setup, replayer, [&] { return replayer.diverged(); });
+    if (!ended || replayer.diverged() || !replayer.complete()) {
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> money = Money_Whole(table.game().Players[kComputer].Money);
+    return money ? std::optional(*money - kComputerStartMoney) : std::nullopt;
+}
+
+DealResult playDeal(HeadlessTable& table, const ExpertQuestion& question,
+                    const std::vector<Decision>& candidates, std::uint64_t deal) {
+    Random random(dealSeed(question.seed, deal));
+    HandRecord setup = question.hand;
+    DealResult result;
+    result.done = true;
+    for (int draw = 0; draw < kDrawsPerDeal; ++draw) {
+        setup.dealOrder = Deal_Determinize(question.hand.dealOrder, question.unseen, random);
+        ++result.rollouts;
+        const std::optional<std::int64_t> first =
+            rollout(table, setup, question.hand.decisions, candidates.front());
+        if (!first) {
+            continue;
+        }
+        result.agreed = true;
+        result.money.push_back(*first);
+        for (std::size_t c = 1; c < candidates.size(); ++c) {
+            ++result.rollouts;
+            const std::optional<std::int64_t> money =
+                rollout(table, setup, question.hand.decisions, candidates[c]);
+            result.money.push_back(money.value_or(0));
+        }
+        return result;
+    }
+    return result;
+}
+
+// The rules' answer goes first, so that it wins the ties.
+std::vector<Decision> ordered(const DecisionPoint& point) {
+    std::vector<Decision> candidates = Expert_Candidates(point);
+    if (!point.ruled) {
+        return candidates;
+    }
+    const auto ruled = std::find_if(candidates.begin(), candidates.end(), [&](const Decision& c) {
+        return c.kind == point.ruled->kind && c.value == point.ruled->value;
+    });
+    if (ruled != candidates.end()) {
+        std::rotate(candidates.begin(), ruled, ruled + 1);
+    }
+    return candidates;
+}
+
+}  // namespace
+
+std::vector<Decision> Expert_Candidates(const DecisionPoint& point) {
+    std::vector<Decision> candidates;
+    bool placeholder = false;
+    for (int i = 0; i < point.optionCount; ++i) {
+        const Decision& option = point.options[static_cast<std::size_t>(i)];
+        if (option.kind == DecisionKind::Placeholder) {
+            if (placeholder) {
+                continue;
+            }
+            placeholder = true;
+        }
+        candidates.push_back(option);
+    }
+    return candidates;
+}
+
+ExpertQuestion Expert_Question(Game& game, const HandRecord& sofar, const DecisionPoint& point) {
+    ExpertQuestion question{sofar, point, Unseen_Read(game, sofar.dealOrder), game.random.next()};
+    return question;
+}
+
+ExpertSearch::ExpertSearch(const ExpertLimits& limits) : limits_(limits) {
+    limits_.threads = std::max(1, limits_.threads);
+}
+
+ExpertSearch::~ExpertSearch() = default;
+
+ExpertAnswer ExpertSearch::decide(const ExpertQuestion& question, const std::atomic<bool>* cancel) {
+    const std::vector<Decision> candidates = ordered(question.point);
+    ExpertAnswer answer;
+    answer.candidates = candidates;
+    answer.decision = question.point.ruled.value_or(candidates.front());
+    if (candidates.size() < 2) {
+        answer.decision = candidates.empty() ? answer.decision : candidates.front();
+        return answer;
+    }
+    while (tables_.size() < static_cast<std::size_t>(limits_.threads)) {
+        tables_.push_back(std::make_unique<HeadlessTable>());
+    }
+    const bool fixed = limits_.rollouts > 0;
+    const auto deadline = SteadyClock::now() + std::chrono::milliseconds(limits_.budgetMs);
+    std::vector<DealResult> deals(fixed ? static_cast<std::size_t>(limits_.rollouts) : 0);
+    std::mutex grow;
+    std::atomic<std::uint64_t> next{0};
+    const auto stopped = [&] {
+        return (cancel != nullptr && cancel->load()) || (!fixed && SteadyClock::now() >= deadline);
+    };
+    const auto work = [&](HeadlessTable& table) {
+        for (;;) {
+            if (stopped()) {
+                return;
+            }
+            const std::uint64_t deal = next++;
+            if (fixed && deal >= deals.size()) {
+                return;
+            }
+            DealResult result = playDeal(table, question, candidates, deal);
+            const std::lock_guard lock(grow);
+            if (deals.size() <= deal) {
+                deals.resize(deal + 1);
+            }
+            deals[deal] = std::move(result);
+        }
+    };
+    std::vector<std::thread> workers;
+    for (std::size_t t = 1; t < tables_.size(); ++t) {
+        workers.emplace_back(work, std::ref(*tables_[t]));
+    }
+    work(*tables_[0]);
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+
+    std::vector<std::int64_t> totals(candidates.size(), 0);
+    for (const DealResult& deal : deals) {
+        answer.rollouts += deal.rollouts;
+        if (deal.done && deal.agreed) {
+            ++answer.deals;
+            for (std::size_t c = 0; c < candidates.size(); ++c) {
+                totals[c] += deal.money[c];
+            }
+        }
+    }
+    if (answer.deals == 0) {
+        return answer;
+    }
+    std::size_t best = 0;
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+        answer.meanMoney.push_back(static_cast<double>(totals[c]) / answer.deals);
+        if (totals[c] > totals[best]) {
+            best = c;
+        }
+    }
+    answer.decision = candidates[best];
+    return answer;
+}
+
+}  // namespace matgo
