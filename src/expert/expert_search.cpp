@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -20,6 +21,8 @@ using SteadyClock = std::chrono::steady_clock;
 // hold a chongtong) is drawn again, this many times at most.
 constexpr int kDrawsPerDeal = 24;
 constexpr std::int64_t kComputerStartMoney = 1000000;
+// How sure the search must be before it leaves the rules' answer (see clearlyBetter).
+constexpr double kConfidence = 1.0;
 
 // The outcome of one sampled deal: the computer's money for every candidate, or nothing when
 // no sample agreed with the hand so far.
@@ -92,6 +95,26 @@ std::vector<Decision> ordered(const DecisionPoint& point) {
         std::rotate(candidates.begin(), ruled, ruled + 1);
     }
     return candidates;
+}
+
+// True when the candidate beat the first one (the rules' answer) on the same deals by more than
+// kConfidence standard errors of the difference: a small lead among many candidates is mostly
+// the luck of the draw, and the rules are the better bet then.
+bool clearlyBetter(const std::vector<const DealResult*>& deals, std::size_t candidate) {
+    if (candidate == 0 || deals.size() < 2) {
+        return false;
+    }
+    const auto n = static_cast<double>(deals.size());
+    double sum = 0;
+    double squares = 0;
+    for (const DealResult* deal : deals) {
+        const auto lead = static_cast<double>(deal->money[candidate] - deal->money[0]);
+        sum += lead;
+        squares += lead * lead;
+    }
+    const double mean = sum / n;
+    const double variance = std::max(0.0, (squares - n * mean * mean) / (n - 1));
+    return mean > kConfidence * std::sqrt(variance / n);
 }
 
 }  // namespace
@@ -169,27 +192,30 @@ ExpertAnswer ExpertSearch::decide(const ExpertQuestion& question, const std::ato
         worker.join();
     }
 
-    std::vector<std::int64_t> totals(candidates.size(), 0);
+    std::vector<const DealResult*> agreed;
     for (const DealResult& deal : deals) {
         answer.rollouts += deal.rollouts;
         if (deal.done && deal.agreed) {
-            ++answer.deals;
-            for (std::size_t c = 0; c < candidates.size(); ++c) {
-                totals[c] += deal.money[c];
-            }
+            agreed.push_back(&deal);
         }
     }
-    if (answer.deals == 0) {
+    answer.deals = static_cast<int>(agreed.size());
+    if (agreed.empty()) {
         return answer;
     }
     std::size_t best = 0;
     for (std::size_t c = 0; c < candidates.size(); ++c) {
-        answer.meanMoney.push_back(static_cast<double>(totals[c]) / answer.deals);
-        if (totals[c] > totals[best]) {
+        std::int64_t total = 0;
+        for (const DealResult* deal : agreed) {
+            total += deal->money[c];
+        }
+        answer.meanMoney.push_back(static_cast<double>(total) / static_cast<double>(agreed.size()));
+        if (answer.meanMoney[c] > answer.meanMoney[best]) {
             best = c;
         }
     }
-    answer.decision = candidates[best];
+    const bool rulesFirst = question.point.ruled.has_value();
+    answer.decision = candidates[rulesFirst && !clearlyBetter(agreed, best) ? 0 : best];
     return answer;
 }
 
