@@ -6,8 +6,9 @@
 #
 #   scripts/bench-expert.sh [HANDS] [ROLLOUTS] [SEED]      defaults: 10000 24 1
 #
-# BUILD names the build folder (default build); THREADS the hands played side by side (default 2,
-# each then searching on its own thread).
+# BUILD names the build folder (default build; its matgo-sim is built first), or SIM a matgo-sim
+# to run as it is; THREADS the hands played side by side (default 2, each searching on its own
+# thread).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,10 +17,14 @@ rollouts=${2:-24}
 seed=${3:-1}
 build=${BUILD:-build}
 threads=${THREADS:-2}
+sim=${SIM:-}
 
-cmake --build "$build" --target matgo-sim >/dev/null
+if [ -z "$sim" ]; then
+    cmake --build "$build" --target matgo-sim >/dev/null
+    sim="$build/sim/matgo-sim"
+fi
 started=$(date +%s)
-json=$("$build/sim/matgo-sim" --hands "$hands" --seed "$seed" --threads "$threads" --user robot \
+json=$("$sim" --hands "$hands" --seed "$seed" --threads "$threads" --user robot \
     --computer expert --rollouts "$rollouts" --json)
 ended=$(date +%s)
 

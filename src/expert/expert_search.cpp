@@ -55,13 +55,16 @@ std::optional<std::int64_t> rollout(HeadlessTable& table, const HandRecord& setu
     return money ? std::optional(*money - kComputerStartMoney) : std::nullopt;
 }
 
+// One sampled deal played for every candidate. A deal left unfinished when the search stops
+// (its budget spent, or cancelled) counts for nothing.
+template <typename Stopped>
 DealResult playDeal(HeadlessTable& table, const ExpertQuestion& question,
-                    const std::vector<Decision>& candidates, std::uint64_t deal) {
+                    const std::vector<Decision>& candidates, std::uint64_t deal,
+                    const Stopped& stopped) {
     Random random(dealSeed(question.seed, deal));
     HandRecord setup = question.hand;
     DealResult result;
-    result.done = true;
-    for (int draw = 0; draw < kDrawsPerDeal; ++draw) {
+    for (int draw = 0; draw < kDrawsPerDeal && !stopped(); ++draw) {
         setup.dealOrder = Deal_Determinize(question.hand.dealOrder, question.unseen, random);
         ++result.rollouts;
         const std::optional<std::int64_t> first =
@@ -72,13 +75,18 @@ DealResult playDeal(HeadlessTable& table, const ExpertQuestion& question,
         result.agreed = true;
         result.money.push_back(*first);
         for (std::size_t c = 1; c < candidates.size(); ++c) {
+            if (stopped()) {
+                return result;
+            }
             ++result.rollouts;
             const std::optional<std::int64_t> money =
                 rollout(table, setup, question.hand.decisions, candidates[c]);
             result.money.push_back(money.value_or(0));
         }
+        result.done = true;
         return result;
     }
+    result.done = !stopped();
     return result;
 }
 
@@ -175,7 +183,7 @@ ExpertAnswer ExpertSearch::decide(const ExpertQuestion& question, const std::ato
             if (fixed && deal >= deals.size()) {
                 return;
             }
-            DealResult result = playDeal(table, question, candidates, deal);
+            DealResult result = playDeal(table, question, candidates, deal, stopped);
             const std::lock_guard lock(grow);
             if (deals.size() <= deal) {
                 deals.resize(deal + 1);
