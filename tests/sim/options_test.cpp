@@ -39,12 +39,32 @@ TEST(Options, RefusesBadArgumentsWithAMessageNamingThem) {
         {{"--online", "ftp://127.0.0.1/"}, "ftp://"},
         {{"--online", "http://127.0.0.1:8631/"}, "--name"},
         {{"--name", "벨모라", "--password-stdin"}, "--online"},
+        {{"--computer", "master"}, "master"},
+        {{"--rollouts", "8"}, "--computer expert"},
+        {{"--computer", "expert", "--rollouts", "0"}, "--rollouts"},
+        {{"--computer", "expert", "--budget-ms", "-5"}, "--budget-ms"},
+        {{"--replay", "-", "--record", "x"}, "--replay"},
+        {{"--replay", "-", "--deal", "0102", "--trace"}, "--replay"},
     };
     for (const auto& [arguments, named] : cases) {
         const auto parsed = ParseOptions(arguments);
         EXPECT_FALSE(parsed.options) << arguments.front();
         EXPECT_NE(parsed.error.find(named), std::string::npos) << parsed.error;
     }
+}
+
+TEST(Options, TheExpertSearchesByRolloutsOrByTime) {
+    const auto parsed = ParseOptions({"--computer", "expert", "--rollouts", "24", "--budget-ms",
+                                      "150", "--record", "hands.rec"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->computer, ComputerLevel::Expert);
+    EXPECT_EQ(parsed.options->rollouts, 24);
+    EXPECT_EQ(parsed.options->budgetMs, 150);
+    EXPECT_EQ(parsed.options->record, "hands.rec");
+    const auto defaults = ParseOptions({});
+    ASSERT_TRUE(defaults.options);
+    EXPECT_EQ(defaults.options->computer, ComputerLevel::Normal);
+    EXPECT_EQ(defaults.options->budgetMs, 300);
 }
 
 TEST(Options, OnlinePlayNamesTheServiceAndTheUser) {
