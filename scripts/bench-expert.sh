@@ -4,7 +4,7 @@
 # share of the decided hands won, its money over the run, the time its decisions took (p50, p95,
 # max) and the rollouts (hands played) per decision.
 #
-#   scripts/bench-expert.sh [HANDS] [ROLLOUTS] [SEED]      defaults: 10000 24 1
+#   scripts/bench-expert.sh [HANDS] [ROLLOUTS] [SEED]      defaults: 10000 64 1
 #
 # BUILD names the build folder (default build; its matgo-sim is built first), or SIM a matgo-sim
 # to run as it is; THREADS the hands played side by side (default 2, each searching on its own
@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 hands=${1:-10000}
-rollouts=${2:-24}
+rollouts=${2:-64}
 seed=${3:-1}
 build=${BUILD:-build}
 threads=${THREADS:-2}
