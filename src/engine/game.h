@@ -59,6 +59,8 @@ struct Game {
     float SlideStepSeconds = 0.0f;
     std::string StakePerPoint = "100";
     std::string SoundFlag = "T";
+    // The computer's level from the options window; a hand plays at the level set when it began.
+    ComputerLevel Level = ComputerLevel::Normal;
     // Set once the sign-in has read the stored settings: only then does the close-down store the
     // card speed and stake, so a program that ends before sign-in keeps what the user had stored.
     bool SettingsRead = false;
@@ -107,6 +109,8 @@ struct Game {
     // Asked for the decisions of a hand and told what was decided; none by default, and then the
     // computer plays by its rules and the user by the window's input and time-outs.
     HandDecisions* decisions = nullptr;
+    // When set, chooses `decisions` afresh as each hand starts.
+    HandListeners* handListeners = nullptr;
     // The client that shows the windows; never null (without a client nothing is shown).
     WindowHost* windows = &noWindows;
 

@@ -44,6 +44,10 @@ constexpr bool Decision_PlaysCard(DecisionKind kind) {
     return kind == DecisionKind::Card || kind == DecisionKind::Bomb || kind == DecisionKind::Bonus;
 }
 
+// Who answers the computer's questions: its rules ("보통", the default) or the expert's search
+// ("고수").
+enum class ComputerLevel : std::uint8_t { Normal = 0, Expert = 1 };
+
 enum class Question : std::uint8_t { Turn, Shake, FloorChoice, GoStop, September };
 
 // What the game needs decided now and the answers the rules allow. A turn's answers are the
@@ -83,6 +87,14 @@ class HandDecisions {
     }
     // What was decided, in the order it was.
     virtual void decided(const Game& /*game*/, const Decision& /*decision*/) {}
+};
+
+// Gives each hand its listener as the hand starts, before the deal: the client's is the recorder
+// of the level the options window set. The hand plays with the listener returned.
+class HandListeners {
+  public:
+    virtual ~HandListeners() = default;
+    virtual HandDecisions* handStarting(Game& game) = 0;
 };
 
 // The turn's options: every card in the player's hand and every placeholder still to use.

@@ -76,6 +76,14 @@ void chooseSeon(Game& game, std::string firstName) {
     채팅_알림(game, "frmGame", "<" + firstName + ">님을 게임[선]으로 시작합니다", kYellow, false);
 }
 
+// The expert plays this hand: the user is told as it begins. The described computer needs no
+// word of its own.
+void announceLevel(Game& game) {
+    if (game.Level == ComputerLevel::Expert) {
+        채팅_알림(game, "frmGame", "고수와 대국합니다", kYellow, false);
+    }
+}
+
 void resetCards(Game& game) {
     for (int card = 0; card < kCardTableSize; ++card) {
         CardInfo& info = CardAt(game, card);
@@ -112,9 +120,13 @@ void 게임_시작(Game& game, int cardCount, std::string_view dealOrder, std::s
         return;
     }
     game.GameInfo.HandState = "S";
+    if (game.handListeners != nullptr) {
+        game.decisions = game.handListeners->handStarting(game);
+    }
     setUpPlayers(game);
     game.GameInfo.CardCount = static_cast<std::int16_t>(cardCount);
     chooseSeon(game, std::move(firstName));
+    announceLevel(game);
     resetCards(game);
     Deck_Deal(game, cardCount, dealOrder);
     drawStock(game, cardCount);

@@ -83,6 +83,7 @@ void readGameSettings(Game& game) {
     game.StakePerPoint = std::to_string(Settings_Stake(game, false));
     game.CardSpeed = Settings_CardSpeed(game, false);
     game.SoundFlag = Settings_Sound(game, false);
+    game.Level = Settings_Level(game, false);
     // Read after the account is filled: a regular member is held to one bonus card.
     game.GameInfo.ServicePiCount = Settings_ServicePi(game, false);
     game.TenthTurnRule = 0;

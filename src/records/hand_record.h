@@ -13,8 +13,6 @@
 
 namespace matgo {
 
-enum class ComputerLevel : std::uint8_t { Normal = 0, Expert = 1 };
-
 enum class HandWinner : std::uint8_t { User = 0, Computer = 1, Draw = 2, Unfinished = 3 };
 
 // Per player, indexed by player (0 the user, 1 the computer).

@@ -14,6 +14,9 @@ constexpr std::string_view kCardSpeedKey = "PeSpeed";
 constexpr std::string_view kStakeKey = "JumDang";
 constexpr std::string_view kServicePiKey = "SvcNum";
 constexpr std::string_view kSoundKey = "Snd";
+constexpr std::string_view kLevelKey = "Level";
+constexpr std::string_view kExpertText = "expert";
+constexpr std::string_view kNormalText = "normal";
 
 constexpr std::int32_t kDefaultCardSpeed = 40;
 constexpr std::int16_t kDefaultStake = 100;
@@ -126,6 +129,15 @@ std::string Settings_Sound(Game& game, bool write, std::string_view value) {
         return soundBroken(game);
     }
     return *text == "F" ? "F" : "T";
+}
+
+ComputerLevel Settings_Level(Game& game, bool write, ComputerLevel value) {
+    if (write) {
+        writeSetting(game, kLevelKey, value == ComputerLevel::Expert ? kExpertText : kNormalText);
+        return value;
+    }
+    const auto text = readSetting(game, kLevelKey);
+    return text && *text == kExpertText ? ComputerLevel::Expert : ComputerLevel::Normal;
 }
 
 }  // namespace matgo

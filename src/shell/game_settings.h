@@ -1,5 +1,6 @@
-// The four user settings that survive between runs: card speed ("PeSpeed"), stake per point
-// ("JumDang"), bonus cards in play ("SvcNum") and sound on or off ("Snd"). Each procedure either
+// The user settings that survive between runs: card speed ("PeSpeed"), stake per point
+// ("JumDang"), bonus cards in play ("SvcNum"), sound on or off ("Snd") and the computer's level
+// ("Level"). Each procedure either
 // writes a corrected value (write set) or reads the stored one, repairs it and returns it. When the
 // store cannot be read or written the setting's fallback is stored, set in the game and returned;
 // the user is never told.
@@ -24,5 +25,9 @@ std::int16_t Settings_Stake(Game& game, bool write, std::string_view value = {})
 std::int16_t Settings_ServicePi(Game& game, bool write, std::int16_t value = 0);
 // Write: stores "T" or "F" as given, anything else as "T". Read: "T" or "F" exactly, else "T".
 std::string Settings_Sound(Game& game, bool write, std::string_view value = {});
+// Write: stores "expert" or "normal". Read: "expert" exactly is the expert, anything else (a
+// missing key included) the described computer. A store that fails reads as normal and is left
+// as it is.
+ComputerLevel Settings_Level(Game& game, bool write, ComputerLevel value = ComputerLevel::Normal);
 
 }  // namespace matgo

@@ -54,6 +54,9 @@ void apply(Game& game, OptionsWindow& window) {
     game.SoundFlag = Settings_Sound(game, true, window.옵션_사운드[kSoundOn].Value ? "T" : "F");
     game.CardSpeed = window.슬라_패속도.Value;
     applyCharacter(game, window.CharacterChoice);
+    game.Level = Settings_Level(
+        game, true,
+        window.LevelOption[kExpertLevel].Value ? ComputerLevel::Expert : ComputerLevel::Normal);
 }
 
 }  // namespace
@@ -76,6 +79,9 @@ OptionsWindow::OptionsWindow(CanvasFactory& canvases) {
     picChar.canvas = canvases.makeCanvas(picChar.Name, kCharacterCellWidth, kCharacterCellHeight);
     btnArrow[kPreviousCharacter].Caption = "이전";
     btnArrow[kNextCharacter].Caption = "다음";
+    LevelFrame.Caption = "상대 수준";
+    LevelOption[kNormalLevel].Caption = "보통";
+    LevelOption[kExpertLevel].Caption = "고수";
     버튼_메뉴[kApplyOptions].Caption = "적용";
     버튼_메뉴[kCancelOptions].Caption = "취소";
 }
@@ -102,6 +108,7 @@ void 옵션창_Load(Game& game) {
     }
     window.CharacterChoice = game.Account.SelectedCharacter;
     window.슬라_패속도.Value = game.CardSpeed;
+    Options_ChooseLevel(game, game.Level == ComputerLevel::Expert ? kExpertLevel : kNormalLevel);
     drawPreview(game, window);
 }
 
@@ -109,6 +116,13 @@ void 옵션_사운드_Click(Game& game, int index) {
     if (OptionsWindow* window = openWindow(game)) {
         window->옵션_사운드[kSoundOn].Value = index == kSoundOn;
         window->옵션_사운드[kSoundOff].Value = index != kSoundOn;
+    }
+}
+
+void Options_ChooseLevel(Game& game, int index) {
+    if (OptionsWindow* window = openWindow(game)) {
+        window->LevelOption[kNormalLevel].Value = index != kExpertLevel;
+        window->LevelOption[kExpertLevel].Value = index == kExpertLevel;
     }
 }
 

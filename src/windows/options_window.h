@@ -1,7 +1,8 @@
-// The options window: sound on or off, card speed and the user's character, opened modally from
-// the game board's options button. The game's turn countdown stands still while it is open. The
-// sound choice is stored at once; the card speed is kept in the game and stored when the program
-// closes; a new character is drawn on the board at once.
+// The options window: sound on or off, card speed, the user's character and the computer's level,
+// opened modally from the game board's options button. The game's turn countdown stands still
+// while it is open. The sound choice and the level are stored at once (the level plays from the
+// next hand on); the card speed is kept in the game and stored when the program closes; a new
+// character is drawn on the board at once.
 #pragma once
 
 #include <array>
@@ -24,6 +25,8 @@ constexpr int kNextCharacter = 1;
 constexpr int kApplyOptions = 0;
 constexpr int kCancelOptions = 1;
 constexpr int kLastCharacter = 4;
+constexpr int kNormalLevel = 0;
+constexpr int kExpertLevel = 1;
 // The preview shows one cell of the character sheet.
 constexpr int kCharacterCellWidth = kCharacterWidth;
 constexpr int kCharacterCellHeight = kCharacterHeight;
@@ -39,9 +42,11 @@ struct OptionsWindow {
     Slider 슬라_패속도;
     Label SpeedHint;
     Frame CharacterFrame;
-    PictureControl picChar;                  // the preview of the character being chosen
-    std::array<CommandButton, 2> btnArrow;   // previous, next
-    std::array<CommandButton, 2> 버튼_메뉴;  // apply, cancel
+    PictureControl picChar;                 // the preview of the character being chosen
+    std::array<CommandButton, 2> btnArrow;  // previous, next
+    Frame LevelFrame;
+    std::array<OptionButton, 2> LevelOption;  // normal, expert
+    std::array<CommandButton, 2> 버튼_메뉴;   // apply, cancel
 
     std::int16_t CharacterChoice = 0;
     bool StoppedTurnTimer = false;
@@ -53,6 +58,8 @@ void Options_Open(Game& game);
 void 옵션창_Load(Game& game);
 // Chooses one of the two sound options.
 void 옵션_사운드_Click(Game& game, int index);
+// Chooses one of the two levels of the computer.
+void Options_ChooseLevel(Game& game, int index);
 void btnArrow_Click(Game& game, int index);
 void 버튼_메뉴_Click(Game& game, int index);
 // Closes the window (also its close box): a countdown it stopped runs again.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "engine/deck.h"
@@ -182,6 +183,46 @@ TEST_F(HandStart, SetsUpPlayersAndChoosesTheComputerAsSeonOfTheFirstHand) {
     EXPECT_EQ(t.log.notices.front().colour, 0xFFFFu);
     EXPECT_EQ(t.log.soundNames().back(), "START");
     EXPECT_EQ(t.image(32).Tag, "T");
+}
+
+// Hands out a listener of its own for each hand and notes the level the game had set then.
+struct ListenerPerHand final : HandListeners {
+    struct Listener final : HandDecisions {
+        void handDealt(const Game&, std::string_view) override { ++dealt; }
+        int dealt = 0;
+    };
+    HandDecisions* handStarting(Game& game) override {
+        levels.push_back(game.Level);
+        made.emplace_back(std::make_unique<Listener>());
+        return made.back().get();
+    }
+    std::vector<ComputerLevel> levels;
+    std::vector<std::unique_ptr<Listener>> made;
+};
+
+// The level in effect when a hand begins chooses its listener and is announced; a change
+// later on waits for the next hand.
+TEST_F(HandStart, EachHandGetsTheListenerOfTheLevelSetWhenItBegins) {
+    ListenerPerHand listeners;
+    t.game.handListeners = &listeners;
+    t.game.Level = ComputerLevel::Expert;
+    start(dealWith(51, kBonusDeal));
+    t.game.Level = ComputerLevel::Normal;
+
+    ASSERT_EQ(listeners.levels, std::vector<ComputerLevel>{ComputerLevel::Expert});
+    EXPECT_EQ(t.game.decisions, listeners.made.back().get());
+    EXPECT_EQ(listeners.made.back()->dealt, 1);
+    ASSERT_GE(t.log.notices.size(), 2u);
+    EXPECT_EQ(t.log.notices[1].text, "고수와 대국합니다");
+
+    t.game.GameInfo.HandState = "F";
+    t.log.notices.clear();
+    start(dealWith(51, kBonusDeal));
+    EXPECT_EQ(listeners.levels.back(), ComputerLevel::Normal);
+    EXPECT_EQ(t.game.decisions, listeners.made.back().get());
+    for (const auto& notice : t.log.notices) {
+        EXPECT_EQ(notice.text.find("고수"), std::string::npos) << notice.text;
+    }
 }
 
 TEST_F(HandStart, BonusCardsOnTheFloorGoToSeonAndAreReplaced) {

@@ -11,7 +11,7 @@
 namespace matgo {
 namespace {
 
-enum class Setting { CardSpeed, Stake, ServicePi, Sound };
+enum class Setting { CardSpeed, Stake, ServicePi, Sound, Level };
 
 constexpr std::string_view kNotice = "일반회원님은 서비스피 1장으로 게임이 시작됩니다";
 
@@ -24,12 +24,18 @@ std::string_view keyOf(Setting setting) {
         case Setting::ServicePi:
             return "SvcNum";
         case Setting::Sound:
+            return "Snd";
+        case Setting::Level:
             break;
     }
-    return "Snd";
+    return "Level";
 }
 
-// Every setting's result as text, so one table covers all four.
+std::string levelText(ComputerLevel level) {
+    return level == ComputerLevel::Expert ? "expert" : "normal";
+}
+
+// Every setting's result as text, so one table covers them all.
 std::string call(Game& game, Setting setting, bool write, const std::string& value) {
     switch (setting) {
         case Setting::CardSpeed:
@@ -40,9 +46,12 @@ std::string call(Game& game, Setting setting, bool write, const std::string& val
             return std::to_string(Settings_ServicePi(
                 game, write, static_cast<std::int16_t>(write ? std::stoi(value) : 0)));
         case Setting::Sound:
+            return Settings_Sound(game, write, value);
+        case Setting::Level:
             break;
     }
-    return Settings_Sound(game, write, value);
+    return levelText(Settings_Level(
+        game, write, value == "expert" ? ComputerLevel::Expert : ComputerLevel::Normal));
 }
 
 std::string gameValue(const Game& game, Setting setting) {
@@ -54,9 +63,11 @@ std::string gameValue(const Game& game, Setting setting) {
         case Setting::ServicePi:
             return std::to_string(game.GameInfo.ServicePiCount);
         case Setting::Sound:
+            return game.SoundFlag;
+        case Setting::Level:
             break;
     }
-    return game.SoundFlag;
+    return levelText(game.Level);
 }
 
 // Values no rule produces, so a test sees whether a rule touched the game.
@@ -136,6 +147,12 @@ TEST(GameSettings, ReadRepairsStoredValues) {
         {Setting::Sound, "f", "T", "T", "f", false},
         {Setting::Sound, "FALSE", "T", "T", "FALSE", false},
         {Setting::Sound, none, "T", "T", none, false},
+        {Setting::Level, "expert", "T", "expert", "expert", false},
+        {Setting::Level, "normal", "T", "normal", "normal", false},
+        {Setting::Level, "Expert", "T", "normal", "Expert", false},
+        {Setting::Level, "고수", "T", "normal", "고수", false},
+        {Setting::Level, "", "T", "normal", "", false},
+        {Setting::Level, none, "T", "normal", none, false},
     };
     for (const ReadRow& row : rows) {
         SCOPED_TRACE(std::string(keyOf(row.setting)) + " stored " + row.stored.value_or("(none)") +
@@ -163,16 +180,27 @@ struct WriteRow {
 
 TEST(GameSettings, WriteCorrectsTheValue) {
     const WriteRow rows[] = {
-        {Setting::CardSpeed, "0", "40", "40"}, {Setting::CardSpeed, "-3", "40", "40"},
-        {Setting::CardSpeed, "1", "1", "1"},   {Setting::CardSpeed, "500", "500", "500"},
-        {Setting::Stake, "100", "100", "100"}, {Setting::Stake, "300", "300", "300"},
-        {Setting::Stake, "200", "100", "100"}, {Setting::Stake, "400", "100", "100"},
-        {Setting::Stake, "500", "100", "100"}, {Setting::Stake, "300.0", "300", "300"},
-        {Setting::Stake, "abc", "100", "100"}, {Setting::ServicePi, "1", "1", "1"},
-        {Setting::ServicePi, "5", "5", "5"},   {Setting::ServicePi, "0", "1", "1"},
-        {Setting::ServicePi, "6", "1", "1"},   {Setting::Sound, "T", "T", "T"},
-        {Setting::Sound, "F", "F", "F"},       {Setting::Sound, "x", "T", "T"},
+        {Setting::CardSpeed, "0", "40", "40"},
+        {Setting::CardSpeed, "-3", "40", "40"},
+        {Setting::CardSpeed, "1", "1", "1"},
+        {Setting::CardSpeed, "500", "500", "500"},
+        {Setting::Stake, "100", "100", "100"},
+        {Setting::Stake, "300", "300", "300"},
+        {Setting::Stake, "200", "100", "100"},
+        {Setting::Stake, "400", "100", "100"},
+        {Setting::Stake, "500", "100", "100"},
+        {Setting::Stake, "300.0", "300", "300"},
+        {Setting::Stake, "abc", "100", "100"},
+        {Setting::ServicePi, "1", "1", "1"},
+        {Setting::ServicePi, "5", "5", "5"},
+        {Setting::ServicePi, "0", "1", "1"},
+        {Setting::ServicePi, "6", "1", "1"},
+        {Setting::Sound, "T", "T", "T"},
+        {Setting::Sound, "F", "F", "F"},
+        {Setting::Sound, "x", "T", "T"},
         {Setting::Sound, "", "T", "T"},
+        {Setting::Level, "expert", "expert", "expert"},
+        {Setting::Level, "normal", "normal", "normal"},
     };
     for (const WriteRow& row : rows) {
         SCOPED_TRACE(std::string(keyOf(row.setting)) + " written " + row.value);
@@ -226,6 +254,16 @@ TEST(GameSettings, StoreFailuresFallBackAndSetTheGame) {
         EXPECT_EQ(h.stored(row.setting), row.storedAfter);
         EXPECT_EQ(h.noticePosted(), row.notice);
     }
+}
+
+// The level is a choice beyond the four settings: a store that fails reads as the described
+// computer and is not repaired.
+TEST(GameSettings, LevelReadFromAFailingStoreIsNormal) {
+    Harness h("expert", Setting::Level);
+    h.hp.settings.failReads = true;
+    EXPECT_EQ(Settings_Level(h.game, false), ComputerLevel::Normal);
+    h.hp.settings.failReads = false;
+    EXPECT_EQ(h.stored(Setting::Level), "expert");
 }
 
 TEST(GameSettings, RegularMemberNoticeIsGreenAndPostedOnEveryRead) {

@@ -168,5 +168,46 @@ TEST(OptionsWindow, ANewCharacterIsDrawnOnTheBoard) {
     EXPECT_EQ(t.game.Players[kUser].Avatar, 2);
 }
 
+TEST(OptionsWindow, TheLevelIsShownAndStoredOnApplyOnly) {
+    OptionsTable t;
+    OptionsWindow& window = t.open();
+    EXPECT_EQ(window.LevelFrame.Caption, "상대 수준");
+    EXPECT_EQ(window.LevelOption[kNormalLevel].Caption, "보통");
+    EXPECT_EQ(window.LevelOption[kExpertLevel].Caption, "고수");
+    EXPECT_TRUE(window.LevelOption[kNormalLevel].Value);
+    EXPECT_FALSE(window.LevelOption[kExpertLevel].Value);
+
+    Options_ChooseLevel(t.game, kExpertLevel);
+    EXPECT_FALSE(window.LevelOption[kNormalLevel].Value);
+    버튼_메뉴_Click(t.game, kCancelOptions);
+    EXPECT_EQ(t.game.Level, ComputerLevel::Normal);
+    EXPECT_EQ(t.stored("Level"), std::nullopt);
+
+    t.open();
+    Options_ChooseLevel(t.game, kExpertLevel);
+    버튼_메뉴_Click(t.game, kApplyOptions);
+    EXPECT_EQ(t.game.Level, ComputerLevel::Expert);
+    EXPECT_EQ(t.stored("Level"), "expert");
+    EXPECT_TRUE(t.open().LevelOption[kExpertLevel].Value);
+}
+
+// The sign-in reads the stored level; anything but the expert's word is the described computer.
+TEST(OptionsWindow, TheStoredLevelIsReadAtSignIn) {
+    const struct {
+        const char* stored;
+        ComputerLevel level;
+    } rows[] = {{"expert", ComputerLevel::Expert},
+                {"normal", ComputerLevel::Normal},
+                {"master", ComputerLevel::Normal}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.stored);
+        test::SignedInGame t;
+        t.hp.settings.write(kSettingsApplication, kSettingsSection, "Level", row.stored);
+        LoginFields fields = Login_OfflineFields();
+        Login_Store(t.game, fields, fields[1], "pw");
+        EXPECT_EQ(t.game.Level, row.level);
+    }
+}
+
 }  // namespace
 }  // namespace matgo

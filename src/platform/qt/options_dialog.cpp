@@ -33,26 +33,42 @@ OptionsDialog::OptionsDialog(Game& game, OptionsWindow& window, QtCanvasFactory&
     layout->addWidget(makeSoundFrame());
     layout->addWidget(makeSpeedFrame());
     layout->addWidget(makeCharacterFrame(canvases));
+    layout->addWidget(makeLevelFrame());
     layout->addWidget(makeMenu());
     sync();
     setFixedSize(sizeHint());
 }
 
-QWidget* OptionsDialog::makeSoundFrame() {
-    auto* frame = new QGroupBox(toQString(window_.SoundFrame.Caption));
+template <typename Choose>
+std::array<QRadioButton*, 2> OptionsDialog::makeChoice(QWidget* frame,
+                                                       const std::array<OptionButton, 2>& options,
+                                                       Choose choose) {
     auto* layout = new QHBoxLayout(frame);
-    for (int index : {kSoundOn, kSoundOff}) {
-        auto* button = new QRadioButton(
-            toQString(window_.옵션_사운드[static_cast<std::size_t>(index)].Caption));
+    std::array<QRadioButton*, 2> buttons{};
+    for (int index : {0, 1}) {
+        auto* button =
+            new QRadioButton(toQString(options[static_cast<std::size_t>(index)].Caption));
         // The game keeps the choice; the buttons only show it.
         button->setAutoExclusive(false);
-        connect(button, &QRadioButton::clicked, this, [this, index] {
-            옵션_사운드_Click(game_, index);
+        connect(button, &QRadioButton::clicked, this, [this, choose, index] {
+            choose(game_, index);
             sync();
         });
         layout->addWidget(button);
-        sound_[static_cast<std::size_t>(index)] = button;
+        buttons[static_cast<std::size_t>(index)] = button;
     }
+    return buttons;
+}
+
+QWidget* OptionsDialog::makeSoundFrame() {
+    auto* frame = new QGroupBox(toQString(window_.SoundFrame.Caption));
+    sound_ = makeChoice(frame, window_.옵션_사운드, &옵션_사운드_Click);
+    return frame;
+}
+
+QWidget* OptionsDialog::makeLevelFrame() {
+    auto* frame = new QGroupBox(toQString(window_.LevelFrame.Caption));
+    level_ = makeChoice(frame, window_.LevelOption, &Options_ChooseLevel);
     return frame;
 }
 
@@ -121,9 +137,9 @@ void OptionsDialog::sync() {
     if (unloaded_) {
         return;
     }
-    for (int index : {kSoundOn, kSoundOff}) {
-        sound_[static_cast<std::size_t>(index)]->setChecked(
-            window_.옵션_사운드[static_cast<std::size_t>(index)].Value);
+    for (std::size_t index : {0U, 1U}) {
+        sound_[index]->setChecked(window_.옵션_사운드[index].Value);
+        level_[index]->setChecked(window_.LevelOption[index].Value);
     }
     if (speed_->value() != window_.슬라_패속도.Value) {
         speed_->setValue(window_.슬라_패속도.Value);
