@@ -54,9 +54,11 @@ GameApp::GameApp(QString instanceName)
     : pictures_(programFolder()),
       canvases_(pictures_, qApp->devicePixelRatio()),
       platform_(canvases_, std::move(instanceName)),
+      handListeners_(platform_.loop),
       game_(platform_.services()),
       window_(std::make_unique<GameWindowWidget>(game_, pictures_)) {
     game_.SlideStepSeconds = kSlideStepSeconds;
+    game_.handListeners = &handListeners_;
     // Labelled boxes for missing pictures, to see the layout without the picture pack.
     pictures_.setShowMissing(qEnvironmentVariableIntValue("MATGO_SHOW_MISSING_PICTURES") == 1);
     canvases_.setRefreshListener([this] { window_->syncFromGame(); });
@@ -136,12 +138,15 @@ void GameApp::keepWindowPlace() {
 }
 
 void GameApp::closeDown() {
+    handListeners_.closing();
     GameWindow_Unload(game_);
 }
 
 // Posted to the game, so that a request to the game service in flight is answered first and the
 // leaving runs between the game's own steps.
 void GameApp::leaveOnRequest() {
+    // The expert's search would hold the game, and the leaving with it, until it ends.
+    handListeners_.closing();
     platform_.loop.post([this] {
         if (game_.window.Loaded && !game_.window.ClosingDown) {
             게임_퇴장(game_);

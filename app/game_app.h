@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "engine/game.h"
+#include "hand_listeners.h"
 #include "platform/qt/game_window_widget.h"
 #include "platform/qt/picture_cache.h"
 #include "platform/qt/qt_canvas_factory.h"
@@ -47,6 +48,7 @@ class GameApp final : public QObject {
     QtPlatform& platform() { return platform_; }
     GameWindowWidget& window() { return *window_; }
     QtWindowHost& windows() { return *host_; }
+    WindowHandListeners& handListeners() { return handListeners_; }
     bool isFinished() const { return finished_; }
 
   signals:
@@ -66,6 +68,8 @@ class GameApp final : public QObject {
     PictureCache pictures_;
     QtCanvasFactory canvases_;
     QtPlatform platform_;
+    // Outlives the game, which asks the listener it hands out.
+    WindowHandListeners handListeners_;
     Game game_;
     std::unique_ptr<GameWindowWidget> window_;
     std::unique_ptr<QtWindowHost> host_;
