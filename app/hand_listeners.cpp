@@ -4,25 +4,17 @@
 
 namespace matgo {
 
-std::unique_ptr<HandRecorder> makeHandListener(ComputerLevel level, QtEventLoop& loop) {
+std::unique_ptr<HandRecorder> makeHandListener(ComputerLevel level, QtEventLoop& loop,
+                                               const std::atomic<bool>& closing) {
     if (level == ComputerLevel::Expert) {
-        return std::make_unique<WindowExpert>(loop);
+        return std::make_unique<WindowExpert>(loop, closing);
     }
     return std::make_unique<HandRecorder>(ComputerLevel::Normal);
 }
 
 HandDecisions* WindowHandListeners::handStarting(Game& game) {
-    current_ = makeHandListener(game.Level, loop_);
-    // makeHandListener made the expert for this level.
-    expert_ =
-        game.Level == ComputerLevel::Expert ? static_cast<WindowExpert*>(current_.get()) : nullptr;
+    current_ = makeHandListener(game.Level, loop_, closing_);
     return current_.get();
-}
-
-void WindowHandListeners::closing() {
-    if (expert_ != nullptr) {
-        expert_->cancel();
-    }
 }
 
 }  // namespace matgo

@@ -15,11 +15,12 @@ ExpertLimits WindowExpert_Limits() {
     return limits;
 }
 
-WindowExpert::WindowExpert(QtEventLoop& loop, const ExpertLimits& limits)
-    : HandRecorder(ComputerLevel::Expert), loop_(loop), search_(limits) {}
+WindowExpert::WindowExpert(QtEventLoop& loop, const std::atomic<bool>& closing,
+                           const ExpertLimits& limits)
+    : HandRecorder(ComputerLevel::Expert), loop_(loop), search_(limits), closing_(closing) {}
 
 std::optional<Decision> WindowExpert::ask(Game& game, const DecisionPoint& point) {
-    if (point.player != kComputer || !dealt() || cancelled_ || searching_) {
+    if (point.player != kComputer || !dealt() || closing_ || searching_) {
         return std::nullopt;
     }
     return searchOffThread(Expert_Question(game, sofar(game), point)).decision;
@@ -31,7 +32,7 @@ ExpertAnswer WindowExpert::searchOffThread(const ExpertQuestion& question) {
     ExpertAnswer answer;
     QEventLoop waiting;
     std::thread worker([&] {
-        answer = search_.decide(question, &cancelled_);
+        answer = search_.decide(question, &closing_);
         QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
     });
     waiting.exec();

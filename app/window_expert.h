@@ -7,8 +7,8 @@
 // service): the window keeps painting and every other timer of the program keeps its pace, but
 // no game timer, posted game task or user input reaches the game in the middle of its step. A
 // search takes its budget (300 ms unless told), after the computer's own pause for the turn or
-// the Go/Stop call. cancel() ends a search in flight at once, between two rollouts; from then
-// on the computer's rules answer.
+// the Go/Stop call. The program's closing flag ends a search in flight at once, between two
+// rollouts; from then on the computer's rules answer.
 #pragma once
 
 #include <atomic>
@@ -26,12 +26,12 @@ ExpertLimits WindowExpert_Limits();
 
 class WindowExpert final : public HandRecorder {
   public:
-    explicit WindowExpert(QtEventLoop& loop, const ExpertLimits& limits = WindowExpert_Limits());
+    // `closing` is set when the program is asked to end; it outlives the expert.
+    WindowExpert(QtEventLoop& loop, const std::atomic<bool>& closing,
+                 const ExpertLimits& limits = WindowExpert_Limits());
 
     std::optional<Decision> ask(Game& game, const DecisionPoint& point) override;
 
-    // The program closes: a search in flight ends at once.
-    void cancel() { cancelled_ = true; }
     bool searching() const { return searching_; }
 
   private:
@@ -39,7 +39,7 @@ class WindowExpert final : public HandRecorder {
 
     QtEventLoop& loop_;
     ExpertSearch search_;
-    std::atomic<bool> cancelled_{false};
+    const std::atomic<bool>& closing_;
     bool searching_ = false;
 };
 

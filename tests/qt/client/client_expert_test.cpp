@@ -35,7 +35,7 @@ constexpr qint64 kLongestPassMs = 50;
 constexpr qint64 kSearchEndsWithinMs = 100;
 
 // Looks at the event loop every few milliseconds and keeps the longest time between two looks
-// during which the expert searched; calls onSearch at each look that finds it searching.
+// that both found the expert searching; calls onSearch at each look that finds it searching.
 class LoopProbe final : public QObject {
   public:
     explicit LoopProbe(GameApp& app) : app_(app) {
@@ -52,7 +52,9 @@ class LoopProbe final : public QObject {
     void look() {
         const qint64 now = clock_.elapsed();
         const bool searching = expertSearching();
-        if (searching || searchedAtLastLook_) {
+        // Both looks inside one search: the time between them is the window's while it thinks,
+        // not the game's own step before the question or after the answer.
+        if (searching && searchedAtLastLook_) {
             longestGapMs = std::max(longestGapMs, now - lastLook_);
         }
         if (searching) {
@@ -125,14 +127,14 @@ class ClientExpertTest : public QObject {
         client_->startPlaying();
         QTRY_VERIFY_WITH_TIMEOUT(game.window.picResult.Visible, kHandMs);
         client_->stopPlaying();
+        QTRY_COMPARE_WITH_TIMEOUT(service_->balance(), game.Account.Balance, kWindowMs);
+        QVERIFY(client_->dismissResult());
+        QTRY_COMPARE_WITH_TIMEOUT(game.GameInfo.HandState, std::string("F"), kWindowMs);
         qInfo("looks during the expert's searches: %d, longest pass: %lld ms",
               probe.looksWhileSearching, probe.longestGapMs);
         QVERIFY(probe.looksWhileSearching > 0);
         QVERIFY2(probe.longestGapMs <= kLongestPassMs,
                  qPrintable(QStringLiteral("%1 ms").arg(probe.longestGapMs)));
-        QTRY_COMPARE_WITH_TIMEOUT(service_->balance(), game.Account.Balance, kWindowMs);
-        QVERIFY(client_->dismissResult());
-        QTRY_COMPARE_WITH_TIMEOUT(game.GameInfo.HandState, std::string("F"), kWindowMs);
     }
 
     void aRequestToEndDuringASearchEndsItAtOnce() {
