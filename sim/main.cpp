@@ -130,7 +130,8 @@ int playMany(const Options& options) {
     const RunReport report = Run_Hands(options);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const bool expert = options.computer == ComputerLevel::Expert;
+    const bool expert =
+        options.computer == ComputerLevel::Expert || options.user == UserMode::Expert;
     if (options.json) {
         std::string json = Tally_Json(report.tally, options.seed, seconds);
         if (expert) {

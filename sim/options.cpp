@@ -81,9 +81,11 @@ struct Parser {
         if (flag == "--user") {
             if (!value(flag, text))
                 return false;
-            if (text != "timeout" && text != "robot")
-                return fail("--user takes timeout or robot, not \"" + text + "\"");
-            options.user = text == "robot" ? UserMode::Robot : UserMode::Timeout;
+            if (text != "timeout" && text != "robot" && text != "expert")
+                return fail("--user takes timeout, robot or expert, not \"" + text + "\"");
+            options.user = text == "robot"    ? UserMode::Robot
+                           : text == "expert" ? UserMode::Expert
+                                              : UserMode::Timeout;
             return true;
         }
         if (flag == "--first") {
@@ -161,8 +163,15 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
     const bool searchSet =
         std::find(arguments.begin(), arguments.end(), "--rollouts") != arguments.end() ||
         std::find(arguments.begin(), arguments.end(), "--budget-ms") != arguments.end();
-    if (searchSet && parser.options.computer != ComputerLevel::Expert) {
-        return {std::nullopt, "--rollouts and --budget-ms belong with --computer expert"};
+    const bool userExpert = parser.options.user == UserMode::Expert;
+    if (searchSet && parser.options.computer != ComputerLevel::Expert && !userExpert) {
+        return {std::nullopt,
+                "--rollouts and --budget-ms belong with --computer expert or --user expert"};
+    }
+    if (userExpert && parser.options.computer == ComputerLevel::Expert) {
+        return {std::nullopt,
+                "--user expert plays against the described computer: no --computer "
+                "expert"};
     }
     if (parser.options.replay &&
         (parser.options.deal || parser.options.online || parser.options.record)) {
@@ -186,7 +195,7 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
 
 std::string Usage() {
     return "usage: matgo-sim --hands N --seed S [--threads T] [--service-pi K] [--stake X]\n"
-           "                 [--user timeout|robot] [--json] [--record FILE]\n"
+           "                 [--user timeout|robot|expert] [--json] [--record FILE]\n"
            "                 [--computer normal|expert [--rollouts N | --budget-ms N]]\n"
            "       matgo-sim --deal ORDER [--first user|computer] [--mission K] [--service-pi K]\n"
            "                 [--stake X] [--user timeout|robot] [--computer ...] [--record FILE]\n"
@@ -198,7 +207,8 @@ std::string Usage() {
            "\n"
            "defaults: --hands 1000 --seed 1 --threads 1 --service-pi 1 --stake 100\n"
            "          --user timeout (every turn and panel answered by its time-out; robot plays\n"
-           "          the user's side by the computer's rules) --first computer\n"
+           "          the user's side by the computer's rules; expert by the expert's search,\n"
+           "          against the described computer) --first computer\n"
            "          --computer normal (expert: the level \"고수\", which searches each of its\n"
            "          decisions by sampled rollouts: --rollouts N sampled deals per decision, or\n"
            "          --budget-ms 300 of search per decision)\n"

@@ -11,7 +11,7 @@
 
 namespace matgo::sim {
 
-enum class UserMode { Timeout, Robot };
+enum class UserMode { Timeout, Robot, Expert };
 
 struct Options {
     std::uint64_t hands = 1000;

@@ -57,8 +57,10 @@ Session::Session(const SessionConfig& config, GameEvents* trace)
         platform_.settings.write(kSettingsApplication, kSettingsSection, "Snd", "F");
     }
     game_.events = &listener_;
-    if (config.computer == ComputerLevel::Expert) {
-        auto expert = std::make_unique<ExpertDecider>(config.expert);
+    const bool userExpert = config.user == UserMode::Expert;
+    if (config.computer == ComputerLevel::Expert || userExpert) {
+        auto expert =
+            std::make_unique<ExpertDecider>(config.expert, userExpert ? kUser : kComputer);
         expert_ = expert.get();
         recorder_ = std::move(expert);
     } else if (config.record) {

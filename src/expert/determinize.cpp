@@ -8,23 +8,24 @@ int cardAt(std::string_view order, std::size_t place) {
     return (order[2 * place] - '0') * 10 + (order[2 * place + 1] - '0');
 }
 
-bool unseenByComputer(const CardInfo& info) {
-    return info.Location == InUserHand || info.Location == InStock;
+bool unseenBy(int seat, const CardInfo& info) {
+    return info.Location == (seat == kComputer ? InUserHand : InComputerHand) ||
+           info.Location == InStock;
 }
 
 }  // namespace
 
-UnseenCards Unseen_Read(const Game& game, std::string_view dealOrder) {
+UnseenCards Unseen_Read(const Game& game, std::string_view dealOrder, int seat) {
     UnseenCards unseen;
     const std::size_t count = dealOrder.size() / 2;
     for (int card = 0; card < static_cast<int>(count); ++card) {
-        if (unseenByComputer(game.Cards[static_cast<std::size_t>(card)])) {
+        if (unseenBy(seat, game.Cards[static_cast<std::size_t>(card)])) {
             unseen.cards.push_back(static_cast<std::int16_t>(card));
         }
     }
     for (std::size_t place = 0; place < count; ++place) {
         const int card = cardAt(dealOrder, place);
-        if (unseenByComputer(game.Cards[static_cast<std::size_t>(card)])) {
+        if (unseenBy(seat, game.Cards[static_cast<std::size_t>(card)])) {
             unseen.places.push_back(static_cast<std::int16_t>(place));
         }
     }

@@ -13,7 +13,7 @@ ExpertStats& ExpertStats::operator+=(const ExpertStats& other) {
 }
 
 std::optional<Decision> ExpertDecider::ask(Game& game, const DecisionPoint& point) {
-    if (point.player != kComputer || !dealt()) {
+    if (point.player != seat_ || !dealt()) {
         return std::nullopt;
     }
     const auto started = std::chrono::steady_clock::now();

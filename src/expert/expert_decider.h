@@ -1,4 +1,4 @@
-// The expert level "고수" at the table: the computer's questions answered by the search, every
+// The expert level "고수" at the table: the questions of its side answered by the search, every
 // decision of the hand recorded as it goes (the search starts from that record).
 #pragma once
 
@@ -21,14 +21,19 @@ struct ExpertStats {
 
 class ExpertDecider final : public HandRecorder {
   public:
-    explicit ExpertDecider(const ExpertLimits& limits)
-        : HandRecorder(ComputerLevel::Expert), search_(limits) {}
+    // The expert plays the computer's side, or the user's against the described computer (to
+    // see that its advantage is not the seat's).
+    explicit ExpertDecider(const ExpertLimits& limits, int seat = kComputer)
+        : HandRecorder(seat == kComputer ? ComputerLevel::Expert : ComputerLevel::Normal),
+          search_(limits),
+          seat_(seat) {}
 
     std::optional<Decision> ask(Game& game, const DecisionPoint& point) override;
     const ExpertStats& stats() const { return stats_; }
 
   private:
     ExpertSearch search_;
+    int seat_;
     ExpertStats stats_;
 };
 

@@ -38,6 +38,15 @@ std::uint64_t dealSeed(std::uint64_t seed, std::uint64_t deal) {
     return mix.next();
 }
 
+// What the hand brought the player the search decides for.
+std::optional<std::int64_t> moneyWon(const Game& game, const HandRecord& setup, int seat) {
+    const std::optional<std::int64_t> money = Money_Whole(game.Players[seat].Money);
+    if (!money) {
+        return std::nullopt;
+    }
+    return *money - (seat == kComputer ? kComputerStartMoney : setup.userBalance);
+}
+
 // Plays the hand from the deal with the decisions so far, then the candidate, then the rules.
 // Nothing when the deal contradicts the hand so far.
 std::optional<std::int64_t> rollout(HeadlessTable& table, const HandRecord& setup,
@@ -51,8 +60,7 @@ std::optional<std::int64_t> rollout(HeadlessTable& table, const HandRecord& setu
     if (!ended || replayer.diverged() || !replayer.complete()) {
         return std::nullopt;
     }
-    const std::optional<std::int64_t> money = Money_Whole(table.game().Players[kComputer].Money);
-    return money ? std::optional(*money - kComputerStartMoney) : std::nullopt;
+    return moneyWon(table.game(), setup, candidate.player);
 }
 
 // One sampled deal played for every candidate. A deal left unfinished when the search stops
@@ -144,7 +152,13 @@ std::vector<Decision> Expert_Candidates(const DecisionPoint& point) {
 }
 
 ExpertQuestion Expert_Question(Game& game, const HandRecord& sofar, const DecisionPoint& point) {
-    ExpertQuestion question{sofar, point, Unseen_Read(game, sofar.dealOrder), game.random.next()};
+    ExpertQuestion question{sofar, point, Unseen_Read(game, sofar.dealOrder, point.player),
+                            game.random.next()};
+    // The user's questions carry no rules' answer of their own: the computer's rules applied to
+    // the user's side stand in, so the expert on either side leaves them only when clearly better.
+    if (point.player == kUser && !point.ruled) {
+        question.point.ruled = Robot_DecideForUser(game, point);
+    }
     return question;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -41,26 +42,30 @@ HandRecord setupFor(const std::string& deal) {
     return setup;
 }
 
-// Plays a hand by the rules for both sides, recording it, and keeps the question the computer
-// faces at its turn number `turn` (the first turn is 1).
+// Plays a hand by the rules for both sides, recording it, and keeps the question the player of
+// `seat` faces at its turn number `turn` (the first turn is 1), with where the cards lay then.
 class QuestionCatcher final : public HandRecorder {
   public:
-    explicit QuestionCatcher(int turn) : turn_(turn) {}
+    explicit QuestionCatcher(int turn, int seat = kComputer) : turn_(turn), seat_(seat) {}
 
     std::optional<Decision> ask(Game& game, const DecisionPoint& point) override {
-        if (point.player == kUser) {
-            return Robot_DecideForUser(game, point);
-        }
-        if (point.question == Question::Turn && ++turns_ == turn_) {
+        const bool caught = point.player == seat_ && point.question == Question::Turn &&
+                            ++turns_ == turn_ && !question;
+        if (caught) {
             question = Expert_Question(game, sofar(game), point);
+            for (int card = 0; card < kCardsOnTheDeal; ++card) {
+                locations.push_back(game.Cards[static_cast<std::size_t>(card)].Location);
+            }
         }
-        return std::nullopt;
+        return point.player == kUser ? Robot_DecideForUser(game, point) : std::nullopt;
     }
 
     std::optional<ExpertQuestion> question;
+    std::vector<std::int16_t> locations;
 
   private:
     int turn_;
+    int seat_;
     int turns_ = 0;
 };
 
@@ -164,6 +169,31 @@ TEST(ExpertSearch, FixedRolloutsGiveTheSameAnswerWhateverTheThreads) {
     EXPECT_EQ(once.meanMoney, threaded.meanMoney);
     EXPECT_EQ(once.decision, threaded.decision);
     EXPECT_EQ(once.rollouts, threaded.rollouts);
+}
+
+// On the user's side (the check that the advantage is not the seat's) the expert sees the
+// user's hand and not the computer's, weighs the rules' answer for the user first, and plays
+// its candidates out on deals consistent with what the user saw.
+TEST(ExpertSearch, OnTheUsersSideTheComputersHandIsTheUnseenOne) {
+    HeadlessTable table;
+    QuestionCatcher catcher(3, kUser);
+    table.play(setupFor(shuffledDeal(11)), catcher);
+    ASSERT_TRUE(catcher.question.has_value());
+    const ExpertQuestion& asked = *catcher.question;
+    for (int card = 0; card < kCardsOnTheDeal; ++card) {
+        const std::int16_t location = catcher.locations[static_cast<std::size_t>(card)];
+        const bool unseen = std::find(asked.unseen.cards.begin(), asked.unseen.cards.end(), card) !=
+                            asked.unseen.cards.end();
+        EXPECT_EQ(unseen, location == InComputerHand || location == InStock) << card;
+    }
+    ASSERT_TRUE(asked.point.ruled.has_value());
+    EXPECT_EQ(asked.point.ruled->player, kUser);
+
+    ExpertSearch search({8, 300, 1});
+    const ExpertAnswer answer = search.decide(asked);
+    EXPECT_GT(answer.deals, 0);
+    EXPECT_EQ(answer.decision.player, kUser);
+    EXPECT_TRUE(asked.point.allows(answer.decision));
 }
 
 }  // namespace

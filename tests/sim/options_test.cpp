@@ -43,6 +43,7 @@ TEST(Options, RefusesBadArgumentsWithAMessageNamingThem) {
         {{"--rollouts", "8"}, "--computer expert"},
         {{"--computer", "expert", "--rollouts", "0"}, "--rollouts"},
         {{"--computer", "expert", "--budget-ms", "-5"}, "--budget-ms"},
+        {{"--user", "expert", "--computer", "expert"}, "described computer"},
         {{"--replay", "-", "--record", "x"}, "--replay"},
         {{"--replay", "-", "--deal", "0102", "--trace"}, "--replay"},
     };
@@ -65,6 +66,12 @@ TEST(Options, TheExpertSearchesByRolloutsOrByTime) {
     ASSERT_TRUE(defaults.options);
     EXPECT_EQ(defaults.options->computer, ComputerLevel::Normal);
     EXPECT_EQ(defaults.options->budgetMs, 300);
+    // On the user's side against the described computer, with the same limits.
+    const auto user = ParseOptions({"--user", "expert", "--rollouts", "16"});
+    ASSERT_TRUE(user.options) << user.error;
+    EXPECT_EQ(user.options->user, UserMode::Expert);
+    EXPECT_EQ(user.options->computer, ComputerLevel::Normal);
+    EXPECT_EQ(user.options->rollouts, 16);
 }
 
 TEST(Options, OnlinePlayNamesTheServiceAndTheUser) {
