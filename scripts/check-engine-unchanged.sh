@@ -45,8 +45,11 @@ for mode in timeout robot; do
 done
 
 cmake --build "$build" --target "${core_tests[@]}" -j "${JOBS:-2}" >/dev/null
+data="$PWD/tests/data"
 for test in "${core_tests[@]}"; do
-    if ! "$build/tests/$test" --gtest_brief=1 >"$build/$test.log" 2>&1; then
+    # As CTest runs them: in the tests' build folder, with the test data named.
+    if ! (cd "$build/tests" && MATGO_TEST_DATA="$data" "./$test" --gtest_brief=1 \
+        >"../$test.log" 2>&1); then
         echo "$test: FAILED (see $build/$test.log)"
         status=1
     fi
