@@ -20,8 +20,6 @@ namespace matgo {
 namespace {
 
 // From the tenth turn on, a player's events no longer take pi from the opponent.
-// The image list holds the ppeok marks at 57 (computer's side) and 58 (user's side).
-constexpr int kPpeokMark = 57;
 
 constexpr std::array<int, 5> kRowSpacing{0, 12, 18, 15, 15};
 // The pi row wraps after seven cards, each new line 29 pixels above the last.
