@@ -1,6 +1,7 @@
 // A short list of card numbers in the order they were added: the floor cards of a month that a
 // played or turned-up card meets, the cards it takes, the bonus cards turned up during a turn, a
-// ppeok stack. Held inline, so recording a turn allocates nothing.
+// ppeok stack, a row of a captured pile as the score reads it. Held inline, so recording a turn
+// or counting a score allocates nothing.
 #pragma once
 
 #include <algorithm>
@@ -10,13 +11,13 @@
 
 namespace matgo {
 
-class CardList {
+template <int Capacity>
+class BasicCardList {
   public:
-    // A month has four cards; with the bonus cards a stack can carry, no list comes near this.
-    static constexpr int kCapacity = 16;
+    static constexpr int kCapacity = Capacity;
 
-    CardList() = default;
-    CardList(std::initializer_list<int> cards) {
+    BasicCardList() = default;
+    BasicCardList(std::initializer_list<int> cards) {
         for (const int card : cards) {
             push(card);
         }
@@ -38,7 +39,7 @@ class CardList {
     const std::int8_t* begin() const { return cards_.data(); }
     const std::int8_t* end() const { return cards_.data() + count_; }
 
-    friend bool operator==(const CardList& a, const CardList& b) {
+    friend bool operator==(const BasicCardList& a, const BasicCardList& b) {
         return std::equal(a.begin(), a.end(), b.begin(), b.end());
     }
 
@@ -46,5 +47,8 @@ class CardList {
     std::array<std::int8_t, kCapacity> cards_{};
     std::uint8_t count_ = 0;
 };
+
+// A month has four cards; with the bonus cards a stack can carry, no turn's list comes near 16.
+using CardList = BasicCardList<16>;
 
 }  // namespace matgo
