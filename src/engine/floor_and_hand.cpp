@@ -1,5 +1,6 @@
 #include "engine/floor_and_hand.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -108,7 +109,8 @@ bool isPreferredCard(int card) {
 FloorMatch Floor_MatchInfo(const Game& game, int card) {
     FloorMatch match;
     const int month = CardAt(game, card).Month;
-    for (int other = 0; other < CardsInPlay(game); ++other) {
+    const CardRange range = Card_MonthRange(card);
+    for (int other = range.first; other < std::min(range.end, CardsInPlay(game)); ++other) {
         const CardInfo& info = CardAt(game, other);
         if (liesInFloorSlot(info) && info.Month == month) {
             ++match.count;
@@ -124,7 +126,8 @@ FloorMatch Floor_MatchInfo(const Game& game, int card) {
 CardList Floor_MonthCards(const Game& game, int card) {
     CardList list;
     const int month = CardAt(game, card).Month;
-    for (int other = 0; other < CardsInPlay(game); ++other) {
+    const CardRange range = Card_MonthRange(card);
+    for (int other = range.first; other < std::min(range.end, CardsInPlay(game)); ++other) {
         const CardInfo& info = CardAt(game, other);
         if (liesInFloorSlot(info) && info.Month == month) {
             list.push(other);
