@@ -10,8 +10,9 @@
 #
 #   scripts/bench-engine.sh [BASE]
 #
-# BUILD names the working tree's build folder (default build); HANDS (default 30000), RUNS
-# (default 5), COUNTED (default 500), SEED (default 1).
+# BUILD names the working tree's build folder (default build), or CURRENT_SIM a simulator to
+# take as the working tree's as it is (a profile-guided build: scripts/build-sim-pgo.sh); HANDS
+# (default 30000), RUNS (default 5), COUNTED (default 500), SEED (default 1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/engine/build-sim.sh
@@ -24,7 +25,7 @@ seed=${SEED:-1}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-current_sim=$(sim_of_tree "${BUILD:-build}")
+current_sim=${CURRENT_SIM:-$(sim_of_tree "${BUILD:-build}")}
 base_sim=$(sim_of_commit "$base")
 gcc -O2 -shared -fPIC -o "$work/count-malloc.so" scripts/engine/count-malloc.c
 

@@ -6,7 +6,8 @@
 #
 #   scripts/check-engine-unchanged.sh [BASE]
 #
-# BUILD names the working tree's build folder (default build); THREADS the threads each run uses
+# BUILD names the working tree's build folder (default build), or CURRENT_SIM a simulator to take
+# as the working tree's as it is (a profile-guided build: scripts/build-sim-pgo.sh); THREADS the threads each run uses
 # (default 2; the tallies do not depend on it); SEED (default 1). The base's tallies are kept next
 # to its build, so a second check against the same commit plays only the working tree's hands.
 set -euo pipefail
@@ -21,7 +22,7 @@ build=${BUILD:-build}
 core_tests=(test_engine test_scoring test_opponent test_shell test_sim test_windows test_records
     test_replay test_expert)
 
-current_sim=$(sim_of_tree "$build")
+current_sim=${CURRENT_SIM:-$(sim_of_tree "$build")}
 base_sim=$(sim_of_commit "$base")
 
 tallies() {
