@@ -6,7 +6,8 @@
 #                           turns so that both see the same load
 #   instructions per hand   counted by callgrind, (I(2N) - I(N)) / N with N = COUNTED hands, so
 #                           the start-up is left out
-#   allocations per hand    counted by a preloaded malloc counter, the same way
+#   allocations per hand    counted by valgrind's memcheck (which sees jemalloc's allocations
+#                           too), the same way
 #
 #   scripts/bench-engine.sh [BASE]
 #
@@ -27,7 +28,6 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 current_sim=${CURRENT_SIM:-$(sim_of_tree "${BUILD:-build}")}
 base_sim=$(sim_of_commit "$base")
-gcc -O2 -shared -fPIC -o "$work/count-malloc.so" scripts/engine/count-malloc.c
 
 play() {
     "$1" --hands "$2" --seed "$seed" --threads 1 --user robot --json
@@ -44,8 +44,9 @@ instructions() {
 }
 
 allocations() {
-    MATGO_MALLOC_COUNT="$work/count" LD_PRELOAD="$work/count-malloc.so" play "$1" "$2" >/dev/null
-    cat "$work/count"
+    valgrind --soname-synonyms=somalloc=libjemalloc.so.2 "$1" --hands "$2" --seed "$seed" \
+        --threads 1 --user robot --json 2>&1 >/dev/null |
+        sed -n 's/.*total heap usage: \([0-9,]*\) allocs.*/\1/p' | tr -d ,
 }
 
 per_hand() {
