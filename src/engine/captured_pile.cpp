@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/comma_list.h"
 #include "engine/floor_and_hand.h"
 #include "engine/table_access.h"
 #include "media/play_sound.h"
@@ -21,8 +20,6 @@ namespace matgo {
 namespace {
 
 // From the tenth turn on, a player's events no longer take pi from the opponent.
-// The image list holds the ppeok marks at 57 (computer's side) and 58 (user's side).
-constexpr int kPpeokMark = 57;
 
 constexpr std::array<int, 5> kRowSpacing{0, 12, 18, 15, 15};
 // The pi row wraps after seven cards, each new line 29 pixels above the last.
@@ -188,7 +185,7 @@ void Stock_FlipBonus(Game& game) {
         Stock_Take(game, true);
         Card_ShowFace(game, card);
         소리_재생하기(game, "HOLD");
-        CommaList_Append(game.TurnInfo.FlipBonus, card);
+        game.TurnInfo.FlipBonus.push(card);
         CardInfo& info = CardAt(game, card);
         info.Location = OnFloor;
         info.Slot = -1;
@@ -319,7 +316,7 @@ bool 체크_판쓸이(Game& game, int player) {
     return true;
 }
 
-void 진행_뻑수올리기(Game& game, int player, std::string_view stackList) {
+void 진행_뻑수올리기(Game& game, int player, const CardList& stack) {
     if (handStopped(game)) {
         return;
     }
@@ -327,7 +324,7 @@ void 진행_뻑수올리기(Game& game, int player, std::string_view stackList) 
     maker.PpeokCount += 1;
     Status_PpeokCount(game, player, false);
     const int mark = kPpeokMark + maker.IsUser;
-    for (const int card : CommaList_Cards(stackList)) {
+    for (const int card : stack) {
         if (card < 0 || card >= kCardTableSize) {
             continue;
         }

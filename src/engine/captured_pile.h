@@ -3,8 +3,6 @@
 // and the pi transfers between the players.
 #pragma once
 
-#include <string_view>
-
 #include "engine/game.h"
 
 namespace matgo {
@@ -17,7 +15,7 @@ void Pile_TakeServiceCard(Game& game, int player, int card);
 // side: true for the played card's month (HandMonth), false for the flipped card's (FlipMonth).
 void Floor_ResetMonth(Game& game, bool handSide);
 bool 체크_판쓸이(Game& game, int player);
-void 진행_뻑수올리기(Game& game, int player, std::string_view stackList);
+void 진행_뻑수올리기(Game& game, int player, const CardList& stack);
 void 진행_패한장씩줘(Game& game, int receiver);
 void 진행_패두장씩줘(Game& game, int receiver);
 void 진행_패세장씩줘(Game& game, int receiver);

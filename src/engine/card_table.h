@@ -55,4 +55,20 @@ constexpr bool IsBonusCard(int card) {
     return card >= kFirstBonusCard && card < kCardTableSize;
 }
 
+// The cards that can share a card's month, from first to before end: the table lays a month's
+// four cards side by side, and gives each bonus card a month of its own. Searches for a month's
+// cards look at these alone.
+struct CardRange {
+    int first;
+    int end;
+};
+
+constexpr CardRange Card_MonthRange(int card) {
+    if (card >= kFirstBonusCard) {
+        return {card, card + 1};
+    }
+    const int first = card - card % 4;
+    return {first, first + 4};
+}
+
 }  // namespace matgo

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/captured_pile.h"
-#include "engine/comma_list.h"
 #include "engine/floor_and_hand.h"
 #include "engine/floor_choice.h"
 #include "engine/table_access.h"
@@ -33,29 +32,24 @@ void Notice(Game& game, const std::string& text, Colour colour) {
     채팅_알림(game, "frmGame", text, colour, false);
 }
 
-int FirstMonth(const Game& game, std::string_view list) {
-    const std::vector<int> cards = CommaList_Cards(list);
+int FirstMonth(const Game& game, const CardList& cards) {
     return cards.empty() ? -1 : CardAt(game, cards.front()).Month;
 }
 
 // Ttadak: the played card took one of two floor cards of its month and the turned-up card
-// took the rest. Decided on the card lists, since number texts contain one another by accident
-// ("1," inside "31,") and the played card may sit between the two floor cards.
+// took the rest. Decided on the cards, since the played card may sit between the two floor
+// cards.
 bool IsTtadak(const TurnInfoRecord& turn, int handCount) {
     if (handCount != 2 || turn.FlipMatches.empty() || turn.HandMatches.empty()) {
         return false;
     }
-    const std::vector<int> flipMatches = CommaList_Cards(turn.FlipMatches);
-    const std::vector<int> handMatches = CommaList_Cards(turn.HandMatches);
-    return std::all_of(handMatches.begin(), handMatches.end(), [&](int card) {
-        return std::find(flipMatches.begin(), flipMatches.end(), card) != flipMatches.end();
-    });
+    return std::all_of(turn.HandMatches.begin(), turn.HandMatches.end(),
+                       [&](int card) { return turn.FlipMatches.contains(card); });
 }
 
 // Moves the cards of a capture list that are not in a pile yet into the player's pile, with the
 // bonus cards laid on that month's stack during an earlier ppeok.
-void CollectList(Game& game, int player, std::string_view list, bool showFace) {
-    const std::vector<int> cards = CommaList_Cards(list);
+void CollectList(Game& game, int player, const CardList& cards, bool showFace) {
     for (int card : cards) {
         CardInfo& info = CardAt(game, card);
         if (info.Location <= 9) {
@@ -108,17 +102,16 @@ FloorMatch LayFlippedCard(Game& game, int card) {
 bool IsPpeok(const Game& game, int card) {
     const TurnInfoRecord& turn = game.TurnInfo;
     const int month = CardAt(game, card).Month;
-    return !turn.HandMatches.empty() &&
-           CommaList_Cards(turn.HandCapture) == CommaList_Cards(turn.FlipMatches) &&
+    return !turn.HandMatches.empty() && turn.HandCapture == turn.FlipMatches &&
            FirstMonth(game, turn.HandMatches) == month &&
            FirstMonth(game, turn.FlipMatches) == month;
 }
 
 // Nothing of the month is taken: the three cards and any bonus cards turned up this turn stay
 // on the floor as one stack, for whoever takes the month later. Returns the stack.
-std::string LeavePpeokStack(Game& game, int card, int slot) {
+CardList LeavePpeokStack(Game& game, int card, int slot) {
     TurnInfoRecord& turn = game.TurnInfo;
-    std::string stack = turn.FlipCapture;
+    CardList stack = turn.FlipCapture;
     turn.HandMatches.clear();
     turn.FlipMatches.clear();
     turn.HandCapture.clear();
@@ -126,8 +119,8 @@ std::string LeavePpeokStack(Game& game, int card, int slot) {
     const FloorSlotInfo& place = SlotAt(game, slot);
     const std::string monthTag = std::to_string(CardAt(game, card).Month);
     int depth = 3;
-    for (int bonus : CommaList_Cards(turn.FlipBonus)) {
-        CommaList_Append(stack, bonus);
+    for (const int bonus : turn.FlipBonus) {
+        stack.push(bonus);
         SlideToSlot(game, bonus, place.X + kStackStepX * depth, place.Y + kStackStepY * depth);
         소리_재생하기(game, "CHAK");
         CardInfo& info = CardAt(game, bonus);
@@ -143,7 +136,7 @@ std::string LeavePpeokStack(Game& game, int card, int slot) {
 // The turned-up card lies on two floor cards of its month: the computer picks by its rule, the
 // user by the choice panel (unless both are the same pi). The choice finishes the turn.
 void ChooseForFlippedCard(Game& game, int player, int card) {
-    const std::vector<int> matches = CommaList_Cards(game.TurnInfo.FlipMatches);
+    const CardList& matches = game.TurnInfo.FlipMatches;
     const int cardA = matches[0];
     const int cardB = matches[1];
     if (!IsUserPlayer(game, player)) {
@@ -228,8 +221,8 @@ void SettleEvents(Game& game, int player, int handCount, int flipCount, bool tta
 
 void CollectAndSettle(Game& game, int player) {
     const TurnInfoRecord& turn = game.TurnInfo;
-    const int handCount = CommaList_Count(turn.HandCapture);
-    const int flipCount = CommaList_Count(turn.FlipCapture);
+    const int handCount = turn.HandCapture.size();
+    const int flipCount = turn.FlipCapture.size();
     const bool ttadak = IsTtadak(turn, handCount);
     Turn_Collect(game, player);
     SettleEvents(game, player, handCount, flipCount, ttadak);
@@ -259,7 +252,7 @@ void 게임_뒤집기(Game& game, int player, std::string_view mode) {
             ChooseForFlippedCard(game, player, card);
             return;
         }
-        const std::string stack = LeavePpeokStack(game, card, match.slot);
+        const CardList stack = LeavePpeokStack(game, card, match.slot);
         if (PlayerAt(game, player).TurnCount < kLastTurn) {
             PlayVoice(game, player, "SANDA");
             진행_뻑수올리기(game, player, stack);
@@ -277,8 +270,7 @@ void 게임_뒤집기(Game& game, int player, std::string_view mode) {
 void Turn_Collect(Game& game, int player) {
     TurnInfoRecord& turn = game.TurnInfo;
     if (!turn.HandCapture.empty()) {
-        CollectList(game, player, turn.HandCapture,
-                    CommaList_Count(turn.HandCapture) >= kStackCapture);
+        CollectList(game, player, turn.HandCapture, turn.HandCapture.size() >= kStackCapture);
         turn.HandMatches.clear();
         turn.HandCapture.clear();
         if (turn.HandMonth >= 0) {
@@ -286,8 +278,7 @@ void Turn_Collect(Game& game, int player) {
         }
     }
     if (!turn.FlipCapture.empty()) {
-        CollectList(game, player, turn.FlipCapture,
-                    CommaList_Count(turn.FlipCapture) >= kStackCapture);
+        CollectList(game, player, turn.FlipCapture, turn.FlipCapture.size() >= kStackCapture);
         turn.FlipMatches.clear();
         turn.FlipCapture.clear();
         if (turn.FlipMonth >= 0) {
@@ -295,7 +286,7 @@ void Turn_Collect(Game& game, int player) {
         }
     }
     if (!turn.FlipBonus.empty()) {
-        for (int card : CommaList_Cards(turn.FlipBonus)) {
+        for (const int card : turn.FlipBonus) {
             CardInfo& info = CardAt(game, card);
             if (info.Location <= 9) {
                 info.Location = static_cast<std::int16_t>(player + 10);

@@ -1,9 +1,9 @@
 #include "engine/floor_and_hand.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
-#include "engine/comma_list.h"
 #include "engine/table_access.h"
 #include "engine/wait_and_players.h"
 #include "opponent/board_drawing.h"
@@ -109,7 +109,8 @@ bool isPreferredCard(int card) {
 FloorMatch Floor_MatchInfo(const Game& game, int card) {
     FloorMatch match;
     const int month = CardAt(game, card).Month;
-    for (int other = 0; other < CardsInPlay(game); ++other) {
+    const CardRange range = Card_MonthRange(card);
+    for (int other = range.first; other < std::min(range.end, CardsInPlay(game)); ++other) {
         const CardInfo& info = CardAt(game, other);
         if (liesInFloorSlot(info) && info.Month == month) {
             ++match.count;
@@ -122,13 +123,14 @@ FloorMatch Floor_MatchInfo(const Game& game, int card) {
     return match;
 }
 
-std::string Floor_MonthCards(const Game& game, int card) {
-    std::string list;
+CardList Floor_MonthCards(const Game& game, int card) {
+    CardList list;
     const int month = CardAt(game, card).Month;
-    for (int other = 0; other < CardsInPlay(game); ++other) {
+    const CardRange range = Card_MonthRange(card);
+    for (int other = range.first; other < std::min(range.end, CardsInPlay(game)); ++other) {
         const CardInfo& info = CardAt(game, other);
         if (liesInFloorSlot(info) && info.Month == month) {
-            CommaList_Append(list, other);
+            list.push(other);
         }
     }
     return list;

@@ -14,7 +14,7 @@ struct FloorMatch {
 };
 
 FloorMatch Floor_MatchInfo(const Game& game, int card);
-std::string Floor_MonthCards(const Game& game, int card);
+CardList Floor_MonthCards(const Game& game, int card);
 int Floor_FreeSlot(const Game& game);
 void Floor_RefreshSlots(Game& game);
 // The top card of the stock, -1 when the stock is empty; remove takes it off the stock.

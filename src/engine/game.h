@@ -117,6 +117,9 @@ struct Game {
     // The sound manager and the window's listener of it (registered from the start).
     GameSoundListener SoundListener{*this};
     SoundManager Sounds;
+    // The path of the last sound requested, built in place: the game asks for several sounds a
+    // turn, and a request then allocates nothing.
+    std::string SoundPath;
 
   private:
     GameEvents silentEvents;

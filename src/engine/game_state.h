@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/card_list.h"
 #include "engine/card_table.h"
 
 namespace matgo {
@@ -96,12 +97,12 @@ struct GameInfoRecord {
 };
 
 struct TurnInfoRecord {
-    std::string HandMatches;
-    std::string FlipMatches;
-    std::string HandCapture;
-    std::string FlipCapture;
+    CardList HandMatches;
+    CardList FlipMatches;
+    CardList HandCapture;
+    CardList FlipCapture;
     std::int16_t PlayedCard = 0;
-    std::string FlipBonus;
+    CardList FlipBonus;
     std::int16_t HandMonth = -1;
     std::int16_t FlipMonth = -1;
     std::int16_t SpecialEvent = 0;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/captured_pile.h"
-#include "engine/comma_list.h"
 #include "engine/flip.h"
 #include "engine/floor_and_hand.h"
 #include "engine/floor_choice.h"
@@ -55,7 +54,7 @@ void MoveTurnIndicator(Game& game, bool user) {
 // The played card lies on two floor cards of its month: the computer picks by its rule, the
 // user by the choice panel (unless both are the same pi).
 void ChooseForPlayedCard(Game& game, int player, int card) {
-    const std::vector<int> matches = CommaList_Cards(game.TurnInfo.HandMatches);
+    const CardList& matches = game.TurnInfo.HandMatches;
     const int cardA = matches[0];
     const int cardB = matches[1];
     if (!IsUserPlayer(game, player)) {
@@ -77,11 +76,11 @@ void ChooseForFlippedCard(Game& game, int player, int card, int chosen) {
     TurnInfoRecord& turn = game.TurnInfo;
     turn.FlipMonth = CardAt(game, card).Month;
     turn.FlipCapture.clear();
-    CommaList_Append(turn.FlipCapture, card);
-    CommaList_Append(turn.FlipCapture, chosen);
+    turn.FlipCapture.push(card);
+    turn.FlipCapture.push(chosen);
     // A played card that took a ppeok stack still earns its pi; no sweep or jjok is possible
     // here, since one card of the flipped month stays on the floor.
-    const bool handTookStack = CommaList_Count(turn.HandCapture) >= 4;
+    const bool handTookStack = turn.HandCapture.size() >= 4;
     Turn_Collect(game, player);
     if (handTookStack) {
         소리_재생하기(game, "AHH", 1, false, PlayerAt(game, player).VoiceFolder);
@@ -194,8 +193,8 @@ void 게임_패선택(Game& game, int player, std::string_view flag, int card, i
     TurnInfoRecord& turn = game.TurnInfo;
     turn.HandMonth = CardAt(game, card).Month;
     turn.HandCapture.clear();
-    CommaList_Append(turn.HandCapture, card);
-    CommaList_Append(turn.HandCapture, chosen);
+    turn.HandCapture.push(card);
+    turn.HandCapture.push(chosen);
     게임_뒤집기(game, player, "0");
 }
 

@@ -10,8 +10,10 @@ constexpr int kRotatingSlots = 10;
 
 }  // namespace
 
-std::string Sound_Path(const Game& game, std::string_view name, std::string_view voiceFolder) {
-    std::string path = game.Program.RunPath + "sounds/";
+const std::string& Sound_Path(Game& game, std::string_view name, std::string_view voiceFolder) {
+    std::string& path = game.SoundPath;
+    path.assign(game.Program.RunPath);
+    path += "sounds/";
     if (!voiceFolder.empty()) {
         path += voiceFolder;
         path += '/';
@@ -28,7 +30,7 @@ void 소리_재생하기(Game& game, std::string_view name, int category, bool w
     if (game.window.State != WindowState::Normal) {
         return;
     }
-    const std::string path = Sound_Path(game, name, voiceFolder);
+    const std::string& path = Sound_Path(game, name, voiceFolder);
     if (!game.platform.files.exists(path)) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "opponent/board_drawing.h"
 
+#include <array>
 #include <cstddef>
 
 #include "opponent/board_geometry.h"
@@ -65,14 +66,42 @@ Rect scoreArea(int y) {
     return {left, y, kScoreUnitsX + kDigitWidth - left, kDigitHeight};
 }
 
-}  // namespace
+constexpr int kMarks = kShakeMark - kPlayableMark + 1;
+static_assert(kPpeokMark >= kPlayableMark && kPpeokMark + 1 <= kShakeMark &&
+              kBombMark <= kShakeMark);
 
-std::string Card_FacePicture(int card) {
-    return ImageListPicture(kCardImageList, faceIndex(card));
+// Every card's picture names, made once: cards change pictures on every move and hint, and the
+// names are the same for every game.
+struct CardPictureNames {
+    std::array<std::string, kCardTableSize> face;
+    std::array<std::array<std::string, kMarks>, kCardTableSize> overlay;
+
+    CardPictureNames() {
+        for (int card = 0; card < kCardTableSize; ++card) {
+            const auto at = static_cast<std::size_t>(card);
+            face[at] = ImageListPicture(kCardImageList, faceIndex(card));
+            for (int mark = kPlayableMark; mark <= kShakeMark; ++mark) {
+                overlay[at][static_cast<std::size_t>(mark - kPlayableMark)] =
+                    ImageListOverlay(kCardImageList, faceIndex(card), mark);
+            }
+        }
+    }
+};
+
+const CardPictureNames& cardPictureNames() {
+    static const CardPictureNames names;
+    return names;
 }
 
-std::string Card_OverlayPicture(int card, int mark) {
-    return ImageListOverlay(kCardImageList, faceIndex(card), mark);
+}  // namespace
+
+const std::string& Card_FacePicture(int card) {
+    return cardPictureNames().face[static_cast<std::size_t>(card)];
+}
+
+const std::string& Card_OverlayPicture(int card, int mark) {
+    return cardPictureNames()
+        .overlay[static_cast<std::size_t>(card)][static_cast<std::size_t>(mark - kPlayableMark)];
 }
 
 void Board_Repaint(Game& game, Rect area) {
@@ -123,25 +152,25 @@ void Hand_ShowHints(Game& game, bool show) {
         if (card < 0) {
             continue;
         }
-        std::string picture = Card_FacePicture(card);
+        const std::string* picture = &Card_FacePicture(card);
         if (show) {
             if (IsBonusCard(card)) {
-                picture = Card_OverlayPicture(card, kPlayableMark);
+                picture = &Card_OverlayPicture(card, kPlayableMark);
             } else if (game.Cards[static_cast<std::size_t>(card)].Mark == 1) {
-                picture = Card_OverlayPicture(
+                picture = &Card_OverlayPicture(
                     card, Check_MatchesFloor(game, card) ? kBombMark : kShakeMark);
             } else if (Check_MatchesFloor(game, card)) {
-                picture = Card_OverlayPicture(card, kPlayableMark);
+                picture = &Card_OverlayPicture(card, kPlayableMark);
             }
         }
-        game.window.카드[static_cast<std::size_t>(card)].Picture = std::move(picture);
+        game.window.카드[static_cast<std::size_t>(card)].Picture = *picture;
     }
 }
 
 void Placeholder_Show(Game& game, PictureControl& image, int side, int slot) {
     const BoardPoint at =
         game.Boards[static_cast<std::size_t>(side)].HandPos[static_cast<std::size_t>(slot)];
-    image.Picture = ImageListPicture(kCardImageList, kPlaceholderIndex);
+    image.Picture = kPlaceholderPicture;
     image.Tag = std::to_string(side);
     image.move(at.x, at.y, kCardWidth, kCardHeight);
     image.Visible = true;

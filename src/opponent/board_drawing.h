@@ -17,6 +17,8 @@ constexpr std::string_view kCardImageList = "임리_화투";
 constexpr int kCardBackIndex = 49;
 constexpr int kPlaceholderIndex = 50;
 constexpr int kPlayableMark = 51;
+// The ppeok marks: the computer's side at 57, the user's at 58.
+constexpr int kPpeokMark = 57;
 constexpr int kBombMark = 59;
 constexpr int kShakeMark = 60;
 // The clean board picture; erasing anything on the board copies the same rectangle from it.
@@ -24,6 +26,7 @@ constexpr std::string_view kBoardBackground = "img_groom.jpg";
 
 // The card back, shown by the stock and every face-down card.
 inline const std::string kCardBackPicture = ImageListPicture(kCardImageList, kCardBackIndex);
+inline const std::string kPlaceholderPicture = ImageListPicture(kCardImageList, kPlaceholderIndex);
 
 void Draw_ShadowText(PictureControl& picture, std::string_view text, Colour fore, Colour shadow,
                      int offset, int x, int y, bool bold, int size = 9);
@@ -39,9 +42,10 @@ void Status_GoCount(Game& game, int player, bool erase);
 void Status_ShakeCount(Game& game, int player, bool erase);
 void Status_PpeokCount(Game& game, int player, bool erase);
 // The face picture of a card in the card image list.
-std::string Card_FacePicture(int card);
-// A card face with a mark of the image list laid over it (ImageListOverlay).
-std::string Card_OverlayPicture(int card, int mark);
+const std::string& Card_FacePicture(int card);
+// A card face with a mark of the image list (kPlayableMark..kShakeMark) laid over it
+// (ImageListOverlay).
+const std::string& Card_OverlayPicture(int card, int mark);
 // Repaints an area of the board picture from the clean board.
 void Board_Repaint(Game& game, Rect area);
 

@@ -1,5 +1,6 @@
 #include "opponent/computer_choice.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -15,7 +16,8 @@ const CardInfo& cardAt(const Game& game, int card) {
 template <typename Test>
 int floorCheck(const Game& game, int card, Test passes) {
     const int month = cardAt(game, card).Month;
-    for (int c = 0; c < kMonthCards; ++c) {
+    const CardRange range = Card_MonthRange(card);
+    for (int c = range.first; c < std::min(range.end, kMonthCards); ++c) {
         const CardInfo& info = cardAt(game, c);
         if (info.Location == OnFloor && info.Month == month && passes(info)) {
             return card;

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/table_access.h"
 #include "media/play_sound.h"
@@ -18,14 +17,16 @@ constexpr int kGodoriBirds = 3;
 constexpr int kGodoriPoints = 5;
 constexpr int kRibbonSetPoints = 3;
 
-std::vector<int> pileRow(const Game& game, int player, int kind) {
+using PileCards = BasicCardList<kPileRowCapacity>;
+
+PileCards pileRow(const Game& game, int player, int kind) {
     const PlayerBoard& board = BoardOf(game, player);
     const auto& row = board.CapturedPile[static_cast<std::size_t>(kind)];
-    std::vector<int> cards;
+    PileCards cards;
     for (int entry = 0; entry < board.PileCount[static_cast<std::size_t>(kind)]; ++entry) {
         const int card = row[static_cast<std::size_t>(entry)];
         if (card != -1) {
-            cards.push_back(card);
+            cards.push(card);
         }
     }
     return cards;
@@ -42,7 +43,7 @@ void announceOnce(Game& game, int player, std::int8_t& shown, std::string_view s
     채팅_알림(game, "frmGame", text, kYellow, false);
 }
 
-int gwangPoints(const Game& game, const std::vector<int>& gwang) {
+int gwangPoints(const Game& game, const PileCards& gwang) {
     switch (gwang.size()) {
         case 3:
             for (const int card : gwang) {
@@ -83,8 +84,8 @@ int yeolPoints(Game& game, int player, int yeol) {
     return points;
 }
 
-int ttiPoints(Game& game, int player, const std::vector<int>& tti) {
-    const int count = static_cast<int>(tti.size());
+int ttiPoints(Game& game, int player, const PileCards& tti) {
+    const int count = tti.size();
     if (count < 3) {
         return 0;
     }
@@ -115,7 +116,7 @@ int ttiPoints(Game& game, int player, const std::vector<int>& tti) {
     return points;
 }
 
-int piValue(const Game& game, const std::vector<int>& pi) {
+int piValue(const Game& game, const PileCards& pi) {
     int value = 0;
     for (const int card : pi) {
         value += CardAt(game, card).Subtype == DoublePi ? 2 : 1;
@@ -134,21 +135,21 @@ void showPiCount(Game& game, int player, int value) {
 void 점수_계산하기(Game& game, int player) {
     PlayerState& state = PlayerAt(game, player);
 
-    const std::vector<int> gwang = pileRow(game, player, Gwang);
+    const PileCards gwang = pileRow(game, player, Gwang);
     const int gwangScore = gwangPoints(game, gwang);
     state.GwangPoints = static_cast<std::int16_t>(gwangScore);
     state.GwangCount = static_cast<std::int16_t>(gwang.size());
 
-    const int yeol = static_cast<int>(pileRow(game, player, Yeol).size());
+    const int yeol = pileRow(game, player, Yeol).size();
     const int yeolScore = yeolPoints(game, player, yeol);
     state.YeolSevenFlag = yeol >= 7 ? 1 : 0;
     state.YeolCount = static_cast<std::int16_t>(yeol);
 
-    const std::vector<int> tti = pileRow(game, player, Tti);
+    const PileCards tti = pileRow(game, player, Tti);
     const int ttiScore = ttiPoints(game, player, tti);
     state.TtiCount = static_cast<std::int16_t>(tti.size());
 
-    const std::vector<int> pi = pileRow(game, player, Pi);
+    const PileCards pi = pileRow(game, player, Pi);
     state.PiCardCount = static_cast<std::int16_t>(pi.size());
     const int value = piValue(game, pi);
     showPiCount(game, player, value);

@@ -54,6 +54,28 @@ bool isDecimalNumber(std::string_view text) {
     return at == text.size();
 }
 
+// Digits with an optional minus sign and nothing else, short enough to fit an int. The game reads
+// such texts back from tags and captions on every turn; they take this path, and everything else
+// the reading of a decimal number below.
+std::optional<int> plainInteger(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) {
+        text.remove_prefix(1);
+    }
+    constexpr std::size_t kMostDigits = 9;
+    if (text.empty() || text.size() > kMostDigits) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (const char c : text) {
+        if (!isDigit(c)) {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
 }  // namespace
 
 std::optional<double> Text_NumericValue(std::string_view text) {
@@ -79,6 +101,12 @@ std::optional<double> Text_NumericValue(std::string_view text) {
 }
 
 std::optional<int> Text_NumberInRange(std::string_view text, int low, int high) {
+    if (const auto whole = plainInteger(text)) {
+        if (*whole < low || *whole > high) {
+            return std::nullopt;
+        }
+        return whole;
+    }
     const auto value = Text_NumericValue(text);
     if (!value || *value < low || *value > high) {
         return std::nullopt;

@@ -139,7 +139,7 @@ TEST(PiTransfer, NothingMovesOnTheTenthTurnOrFromAnEmptyPile) {
 TEST(Ppeok, MarksTheStackWithItsOwnerAndCounts) {
     TableFixture t;
     t.game.Players[kUser].TurnCount = 3;
-    진행_뻑수올리기(t.game, kUser, "4,5,6,48");
+    진행_뻑수올리기(t.game, kUser, {4, 5, 6, 48});
     EXPECT_EQ(t.game.Players[kUser].PpeokCount, 1);
     EXPECT_EQ(t.game.PpeokOwner[2], kUser);
     EXPECT_EQ(t.image(4).Picture, "임리_화투#5+58");
@@ -147,7 +147,7 @@ TEST(Ppeok, MarksTheStackWithItsOwnerAndCounts) {
     EXPECT_TRUE(t.log.notices.empty());  // not the first turn: no bonus
 
     t.game.Players[kComputer].TurnCount = 3;
-    진행_뻑수올리기(t.game, kComputer, "20,21,22,");
+    진행_뻑수올리기(t.game, kComputer, {20, 21, 22});
     EXPECT_EQ(t.game.PpeokOwner[6], kComputer);
     EXPECT_EQ(t.image(21).Picture, "임리_화투#22+57");
 }
@@ -163,7 +163,7 @@ TEST(Ppeok, OnTheFirstTurnTheOpponentPaysTheBonusUpToItsBalance) {
         t.game.Players[kUser].TurnCount = 1;
         t.game.Players[kUser].Money = "5000";
         t.game.Players[kComputer].Money = row.opponentMoney;
-        진행_뻑수올리기(t.game, kUser, "4,5,6,");
+        진행_뻑수올리기(t.game, kUser, {4, 5, 6});
 
         const std::string paid = row.paid;
         EXPECT_EQ(t.game.Players[kUser].Winnings, paid);
@@ -182,7 +182,7 @@ TEST(Ppeok, ASecondPpeokOnTheFirstTurnPaysNothing) {
     TableFixture t;
     t.game.Players[kComputer].TurnCount = 1;
     t.game.Players[kComputer].PpeokCount = 1;
-    진행_뻑수올리기(t.game, kComputer, "4,5,6,");
+    진행_뻑수올리기(t.game, kComputer, {4, 5, 6});
     EXPECT_EQ(t.game.Players[kComputer].PpeokCount, 2);
     EXPECT_EQ(t.game.Players[kUser].Money, "1000000");
     EXPECT_EQ(t.game.Account.Balance, "1000000");
@@ -211,7 +211,7 @@ TEST(FlipBonus, LaysBonusCardsFromTheTopOfTheStockAside) {
     TableFixture t(5);
     t.inStock({50, 48, 7, 49});
     Stock_FlipBonus(t.game);
-    EXPECT_EQ(t.game.TurnInfo.FlipBonus, "50,48,");
+    EXPECT_EQ(t.game.TurnInfo.FlipBonus, (CardList{50, 48}));
     EXPECT_EQ(t.card(50).X, 207);
     EXPECT_EQ(t.card(50).Y, 312);
     EXPECT_EQ(t.image(48).Left, 215);
@@ -224,7 +224,7 @@ TEST(FlipBonus, LaysBonusCardsFromTheTopOfTheStockAside) {
 
     t.game.Stock.fill(-1);
     Stock_FlipBonus(t.game);
-    EXPECT_EQ(t.game.TurnInfo.FlipBonus, "");
+    EXPECT_TRUE(t.game.TurnInfo.FlipBonus.empty());
 }
 
 TEST(ServiceCard, GoesToThePileAndTheStockRefillsTheHand) {

@@ -18,12 +18,12 @@ TEST(Floor, MatchInfoAndMonthCardsSeeOnlyCardsInSlots) {
     const FloorMatch january = Floor_MatchInfo(t.game, 3);
     EXPECT_EQ(january.slot, 0);
     EXPECT_EQ(january.count, 2);
-    EXPECT_EQ(Floor_MonthCards(t.game, 3), "0,2,");
+    EXPECT_EQ(Floor_MonthCards(t.game, 3), (CardList{0, 2}));
 
     const FloorMatch may = Floor_MatchInfo(t.game, 16);
     EXPECT_EQ(may.count, 0);
     EXPECT_EQ(may.slot, 2);  // the first free slot
-    EXPECT_EQ(Floor_MonthCards(t.game, 16), "");
+    EXPECT_TRUE(Floor_MonthCards(t.game, 16).empty());
 }
 
 TEST(Floor, FreeSlotIsTheFirstUnoccupiedOrZeroWhenFull) {

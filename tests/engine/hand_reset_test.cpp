@@ -30,7 +30,7 @@ TEST(HandReset, ReturnsTablesAndControlsToTheirIdleForm) {
     t.game.GameInfo.CurrentMission = 4;
     t.game.GameInfo.ThreeGoFlag = -1;
     t.game.GameInfo.AwaitingUserPlay = true;
-    t.game.TurnInfo.HandCapture = "3,10,";
+    t.game.TurnInfo.HandCapture = {3, 10};
     t.game.TurnInfo.HandMonth = 3;
     t.game.TurnInfo.SpecialEvent = 2;
     w.쉐입_차례표시.Visible = true;
@@ -54,7 +54,7 @@ TEST(HandReset, ReturnsTablesAndControlsToTheirIdleForm) {
     EXPECT_EQ(t.game.GameInfo.CurrentMission, -1);
     EXPECT_EQ(t.game.GameInfo.ThreeGoFlag, 0);
     EXPECT_FALSE(t.game.GameInfo.AwaitingUserPlay);
-    EXPECT_EQ(t.game.TurnInfo.HandCapture, "");
+    EXPECT_TRUE(t.game.TurnInfo.HandCapture.empty());
     EXPECT_EQ(t.game.TurnInfo.HandMonth, -1);
     EXPECT_EQ(t.game.TurnInfo.PlayedCard, 0);
     EXPECT_EQ(t.game.TurnInfo.SpecialEvent, 0);

@@ -33,5 +33,20 @@ TEST(NumericText, RangeIsCheckedBeforeRounding) {
     EXPECT_EQ(Text_NumberInRange("-1e400", 1, 300), std::nullopt);
 }
 
+// Whole numbers, the tags' usual content, are read without the decimal reading; the result must
+// be the same as through it.
+TEST(NumericText, WholeNumbersReadAsThroughTheDecimalReading) {
+    const std::pair<std::string, std::optional<int>> rows[] = {
+        {"0", 0},         {"-0", 0},  {"-3", -3},  {"0003", 3},        {"5", 5},
+        {"6", {}},        {"-6", {}}, {"12a", {}}, {"-", {}},          {" 4", 4},
+        {"+4", 4},        {"4.0", 4}, {"-5", -5},  {"9999999999", {}}, {"-9999999999", {}},
+        {"000000004", 4}, {"1-", {}},
+    };
+    for (const auto& [text, value] : rows) {
+        SCOPED_TRACE("\"" + text + "\"");
+        EXPECT_EQ(Text_NumberInRange(text, -5, 5), value);
+    }
+}
+
 }  // namespace
 }  // namespace matgo

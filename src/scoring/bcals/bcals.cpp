@@ -1,19 +1,95 @@
 #include "scoring/bcals/bcals.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "scoring/bcals/big_num.h"
 
 namespace matgo {
 
+namespace {
+
+// Amounts of up to 18 digits (every balance and stake the game meets) are worked out in 64 bits;
+// longer ones, and results that would not fit, go through the limbs. Both read and write the
+// texts the same way.
+constexpr std::size_t kMostMachineDigits = 18;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// The amount as BigNum_Parse reads it, when it has at most kMostMachineDigits significant digits
+// (a text that is not a number reads as 0).
+std::optional<std::int64_t> machineAmount(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return 0;
+    }
+    std::int64_t value = 0;
+    std::size_t significant = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return 0;
+        }
+        if (value == 0 && c == '0') {
+            continue;
+        }
+        if (++significant > kMostMachineDigits) {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+template <typename Machine, typename Limbs>
+std::string calculate(std::string_view a, std::string_view b, Machine machine, Limbs limbs) {
+    const auto x = machineAmount(a);
+    const auto y = machineAmount(b);
+    std::int64_t result = 0;
+    if (x && y && !machine(*x, *y, &result)) {
+        return std::to_string(result);
+    }
+    return BigNum_ToText(limbs(BigNum_Parse(a), BigNum_Parse(b)));
+}
+
+}  // namespace
+
 std::string BCals_Add(std::string_view a, std::string_view b) {
-    return BigNum_ToText(BigNum_Add(BigNum_Parse(a), BigNum_Parse(b)));
+    return calculate(
+        a, b,
+        [](std::int64_t x, std::int64_t y, std::int64_t* r) {
+            return __builtin_add_overflow(x, y, r);
+        },
+        BigNum_Add);
 }
 
 std::string BCals_Subtract(std::string_view a, std::string_view b) {
-    return BigNum_ToText(BigNum_Subtract(BigNum_Parse(a), BigNum_Parse(b)));
+    return calculate(
+        a, b,
+        [](std::int64_t x, std::int64_t y, std::int64_t* r) {
+            return __builtin_sub_overflow(x, y, r);
+        },
+        BigNum_Subtract);
 }
 
 std::string BCals_Multiply(std::string_view a, std::string_view b) {
-    return BigNum_ToText(BigNum_Multiply(BigNum_Parse(a), BigNum_Parse(b)));
+    return calculate(
+        a, b,
+        [](std::int64_t x, std::int64_t y, std::int64_t* r) {
+            return __builtin_mul_overflow(x, y, r);
+        },
+        BigNum_Multiply);
 }
 
 }  // namespace matgo
