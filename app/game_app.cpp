@@ -66,6 +66,7 @@ GameApp::GameApp(QString instanceName)
         game_, canvases_, window_.get(),
         GameWindowLink{[this] { showGameWindow(); }, [this] { gameWindowUnloaded(); }});
     game_.windows = host_.get();
+    keepHands();
     platform_.instance.setPendingWindow([this]() -> QWidget* { return host_->login(); });
     connect(&endRequests_, &QtTerminationSignals::requested, this, &GameApp::leaveOnRequest);
 
@@ -120,12 +121,20 @@ void GameApp::showGameWindow() {
 }
 
 void GameApp::gameWindowUnloaded() {
+    hands_->closing();
     keepWindowPlace();
     window_->hide();
     if (!finished_) {
         finished_ = true;
         emit finished();
     }
+}
+
+void GameApp::keepHands() {
+    hands_ = std::make_unique<ClientHandHistory>(
+        game_, platform_.loop, *window_,
+        [] { return std::make_unique<HandRecorder>(ComputerLevel::Normal); },
+        ClientHandHistory_Folder());
 }
 
 void GameApp::keepWindowPlace() {

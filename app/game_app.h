@@ -14,6 +14,7 @@
 #include <QString>
 #include <memory>
 
+#include "client_hand_history.h"
 #include "engine/game.h"
 #include "platform/qt/game_window_widget.h"
 #include "platform/qt/picture_cache.h"
@@ -47,6 +48,7 @@ class GameApp final : public QObject {
     QtPlatform& platform() { return platform_; }
     GameWindowWidget& window() { return *window_; }
     QtWindowHost& windows() { return *host_; }
+    ClientHandHistory& hands() { return *hands_; }
     bool isFinished() const { return finished_; }
 
   signals:
@@ -62,6 +64,8 @@ class GameApp final : public QObject {
     // The system asked the program to end: it leaves as by the exit button, without the question.
     void leaveOnRequest();
     void keepWindowPlace();
+    // Every hand played in the window is kept, and kept hands can be watched again.
+    void keepHands();
 
     PictureCache pictures_;
     QtCanvasFactory canvases_;
@@ -69,6 +73,7 @@ class GameApp final : public QObject {
     Game game_;
     std::unique_ptr<GameWindowWidget> window_;
     std::unique_ptr<QtWindowHost> host_;
+    std::unique_ptr<ClientHandHistory> hands_;
     QtTerminationSignals endRequests_;
     bool shown_ = false;
     bool finished_ = false;
