@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <cstdlib>
@@ -18,8 +19,9 @@ namespace {
 
 // How many hands the window lists.
 constexpr int kListedHands = 300;
-// Under the start and item buttons, on the felt that stays empty between hands.
-constexpr QRect kListButtonPlace{229, 428, 341, 28};
+// Under the start and item buttons, on the felt that stays empty between hands, clear of the
+// user's status bar.
+constexpr QRect kListButtonPlace{279, 427, 240, 24};
 constexpr const char* kListButtonStyle =
     "QPushButton { color: white; background: #2f5d3a; border: 1px solid #9fd3a8;"
     " border-radius: 6px; font-weight: bold; }"
@@ -128,6 +130,9 @@ void ClientHandHistory::openList() {
     }
     list_->setHands(store_.latest(kListedHands));
     list_->setWatchAllowed(history_.mayWatch());
+    if (!list_->isVisible()) {
+        list_->move(window_.geometry().center() - list_->rect().center());
+    }
     list_->show();
     list_->raise();
     list_->activateWindow();
@@ -157,9 +162,17 @@ bool ClientHandHistory::replayRunning() {
     return history_.replay() != nullptr && game_.GameInfo.HandState != "F";
 }
 
-// While the hand plays itself the watcher's clicks and keys would play into it; its result
-// still takes the click that dismisses it. A close from the window system leaves the replay
-// first.
+// Once the replayed hand is over, its result picture takes the click that dismisses it.
+bool ClientHandHistory::onResult(const QEvent& event) const {
+    const PictureControl& result = game_.window.picResult;
+    const QPoint at = static_cast<const QMouseEvent&>(event).position().toPoint();
+    return game_.GameInfo.HandState == "F" && result.Visible &&
+           window_.scene().bounds(result).contains(at);
+}
+
+// While the hand plays itself the watcher's clicks and keys would play into it, and the board's
+// own buttons would act as if the replayed hand were his; only its result takes a click. A close
+// from the window system leaves the replay first.
 bool ClientHandHistory::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window_ || history_.replay() == nullptr) {
         return QObject::eventFilter(watched, event);
@@ -169,7 +182,7 @@ bool ClientHandHistory::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
-            return replayRunning();
+            return !onResult(*event);
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
             return replayRunning() && !isSpeedKey(*event);

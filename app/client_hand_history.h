@@ -1,7 +1,7 @@
 // The client's side of the kept hands: the store in the user's data folder, the "지난 판" button
 // on the board (shown while no hand runs), the window that lists the hands, and the bar over the
-// board while one is watched again. During a replay the board takes no clicks (the hand plays
-// itself) until its result shows; the speed keys still work. Whatever the game does, the history
+// board while one is watched again. During a replay the board takes no clicks but on the
+// replayed hand's result (the hand plays itself); the speed keys still work. Whatever the game does, the history
 // follows it on every pass of the event loop.
 #pragma once
 
@@ -46,6 +46,7 @@ class ClientHandHistory final : public QObject {
     void follow();
     void watch(const HandRecord& record);
     bool replayRunning();
+    bool onResult(const QEvent& event) const;
 
     Game& game_;
     QtEventLoop& loop_;

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/hand_reset.h"
+#include "opponent/board_drawing.h"
+#include "opponent/board_geometry.h"
 #include "opponent/computer_decisions.h"
 #include "opponent/side_panel.h"
 #include "records/record_deal.h"
@@ -33,6 +35,9 @@ bool HandReplay::begin() {
     game_.decisions = this;
     // The watcher is at the window: the idle close waits until the replay is over.
     Idle_Arm(game_, false);
+    // The board loses its start and item buttons as when the user starts a hand.
+    Board_Repaint(game_, kStartButton.at);
+    game_.window.픽쳐_게임판.canvas->refresh();
     Board_HideItemButton(game_);
     if (!Record_Deal(game_, record_)) {
         end();

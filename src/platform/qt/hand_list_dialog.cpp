@@ -20,7 +20,7 @@ namespace matgo {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr QSize kWindowSize{560, 460};
+constexpr QSize kWindowSize{620, 460};
 const QColor kProblemColour{200, 40, 40};
 const QColor kNoticeColour{20, 110, 40};
 
@@ -66,7 +66,8 @@ HandListDialog::HandListDialog(QWidget* owner)
       copy_(new QPushButton(QStringLiteral("줄로 복사"), this)),
       line_(new QLineEdit(this)),
       openLine_(new QPushButton(QStringLiteral("줄 열어 보기"), this)),
-      message_(new QLabel(this)) {
+      message_(new QLabel(this)),
+      close_(new QPushButton(QStringLiteral("닫기"), this)) {
     setObjectName(QStringLiteral("handList"));
     setWindowTitle(QStringLiteral("지난 판"));
     resize(kWindowSize);
@@ -78,6 +79,7 @@ HandListDialog::HandListDialog(QWidget* owner)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     line_->setPlaceholderText(QStringLiteral("받은 판의 줄 (VMG1-...)을 여기에 붙여 넣으세요"));
     message_->setWordWrap(true);
 
@@ -85,6 +87,8 @@ HandListDialog::HandListDialog(QWidget* owner)
     chosenRow->addWidget(watch_);
     chosenRow->addWidget(copy_);
     chosenRow->addStretch();
+    // Where no window manager frames the window, it still closes.
+    chosenRow->addWidget(close_);
     auto* lineRow = new QHBoxLayout;
     lineRow->addWidget(line_, 1);
     lineRow->addWidget(openLine_);
@@ -100,6 +104,7 @@ HandListDialog::HandListDialog(QWidget* owner)
     connect(copy_, &QPushButton::clicked, this, &HandListDialog::copyChosen);
     connect(openLine_, &QPushButton::clicked, this, &HandListDialog::openLine);
     connect(line_, &QLineEdit::returnPressed, this, &HandListDialog::openLine);
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
     updateButtons();
 }
 

@@ -32,6 +32,7 @@ class HandListDialog final : public QWidget {
     QLineEdit* lineBox() const { return line_; }
     QPushButton* openLineButton() const { return openLine_; }
     QLabel* message() const { return message_; }
+    QPushButton* closeButton() const { return close_; }
 
   signals:
     void watchRequested(const matgo::HandRecord& record);
@@ -51,6 +52,7 @@ class HandListDialog final : public QWidget {
     QLineEdit* line_;
     QPushButton* openLine_;
     QLabel* message_;
+    QPushButton* close_;
     bool watchAllowed_ = true;
 };
 

@@ -8,13 +8,14 @@ namespace matgo {
 
 namespace {
 
-// Over the felt above the computer's cards, clear of the room title and the menu buttons.
-constexpr QRect kBarPlace{20, 28, 540, 34};
+// Over the room title at the top of the board (the replay's title), clear of the menu buttons and
+// of the cards below.
+constexpr QRect kBarPlace{8, 1, 676, 27};
 constexpr const char* kStyle =
-    "matgo--ReplayBar { background: rgba(0, 0, 0, 170); border-radius: 6px; }"
+    "matgo--ReplayBar { background: #10281a; border: 1px solid #6fae7c; border-radius: 6px; }"
     "QLabel { color: #ffd75a; font-weight: bold; }"
     "QPushButton { color: white; background: #2f5d3a; border: 1px solid #9fd3a8;"
-    " border-radius: 4px; padding: 2px 10px; }"
+    " border-radius: 4px; padding: 1px 10px; }"
     "QPushButton:disabled { color: #8a8a8a; border-color: #5a5a5a; }";
 
 }  // namespace
@@ -30,7 +31,7 @@ ReplayBar::ReplayBar(QWidget* board)
     setStyleSheet(QString::fromLatin1(kStyle));
     setGeometry(kBarPlace);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(10, 3, 6, 3);
+    layout->setContentsMargins(10, 1, 4, 1);
     layout->addWidget(progress_, 1);
     for (QPushButton* button : {pause_, step_, leave_}) {
         button->setFocusPolicy(Qt::NoFocus);

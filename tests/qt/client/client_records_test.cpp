@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -188,6 +189,27 @@ class ClientRecordsTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(replay() == nullptr, kWindowMs);
         QVERIFY(!game.window.picResult.Visible);
         QCOMPARE(game.Account.Balance, balance);
+    }
+
+    // Last: the program ends.
+    void closingDuringAHandKeepsItAsUnfinished() {
+        QVERIFY(client_->startHandForUser(kHandMs));
+        client_->startPlaying();
+        // The user has played his card; the computer's turn follows.
+        QTRY_VERIFY_WITH_TIMEOUT(client_->game().GameInfo.CurrentPlayer == kComputer, kHandMs);
+        client_->stopPlaying();
+        const std::size_t before = store().latest(1000).size();
+        QSignalSpy finished(&client_->app(), &GameApp::finished);
+        QVERIFY(client_->clickExit());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kWindowMs);
+
+        const std::vector<StoredHand> hands = store().latest(1000);
+        QCOMPARE(hands.size(), before + 1);
+        const HandRecord& cutOff = hands.front().record;
+        QCOMPARE(cutOff.outcome.winner, HandWinner::Unfinished);
+        QVERIFY(!cutOff.decisions.empty());
+        HeadlessTable table;
+        QCOMPARE(Record_Check(table, cutOff), std::string());
     }
 
   private:
