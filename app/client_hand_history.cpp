@@ -178,8 +178,9 @@ bool ClientHandHistory::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     }
     switch (event->type()) {
+        // A release always passes: the press it ends went through (the result's OK, which hides
+        // the result) or it finds nothing pressed.
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
             return !onResult(*event);

@@ -109,6 +109,16 @@ class ClientRecordsTest : public QObject {
         QCOMPARE(service_->balance(), balance);
         QCOMPARE(store().latest(1000).size(), static_cast<std::size_t>(kept));
         QTRY_VERIFY_WITH_TIMEOUT(listButton()->isVisible(), kWindowMs);
+        // The board takes the user's clicks again: the start button deals a hand.
+        service_->passTime(60);
+        QVERIFY(client_->startHandForUser(kHandMs));
+        client_->startPlaying();
+        QTRY_VERIFY_WITH_TIMEOUT(game.window.picResult.Visible, kHandMs);
+        client_->stopPlaying();
+        QTRY_COMPARE_WITH_TIMEOUT(service_->balance(), game.Account.Balance, kWindowMs);
+        QVERIFY(client_->dismissResult());
+        QTRY_VERIFY_WITH_TIMEOUT(listButton()->isVisible(), kWindowMs);
+        kept_ = store().latest(1).front().record;
     }
 
     // A paused replay waits inside the game's step, so the watcher's presses come from the event
@@ -193,6 +203,7 @@ class ClientRecordsTest : public QObject {
 
     // Last: the program ends.
     void closingDuringAHandKeepsItAsUnfinished() {
+        service_->passTime(60);
         QVERIFY(client_->startHandForUser(kHandMs));
         client_->startPlaying();
         // The user has played his card; the computer's turn follows.
