@@ -21,7 +21,7 @@ namespace {
 constexpr int kListedHands = 300;
 // Under the start and item buttons, on the felt that stays empty between hands, clear of the
 // user's status bar.
-constexpr QRect kListButtonPlace{279, 427, 240, 24};
+constexpr QRect kListButtonPlace{279, 424, 240, 21};
 constexpr const char* kListButtonStyle =
     "QPushButton { color: white; background: #2f5d3a; border: 1px solid #9fd3a8;"
     " border-radius: 6px; font-weight: bold; }"
