@@ -79,12 +79,6 @@ ClientHandHistory::ClientHandHistory(Game& game, QtEventLoop& loop, GameWindowWi
             replay->step();
         }
     });
-    connect(bar_, &ReplayBar::backRequested, this, [this] {
-        if (HandReplay* replay = history_.replay()) {
-            replay->back();
-        }
-    });
-    history_.setHurry([this](bool hurry) { hurryReplay(hurry); });
     connect(bar_, &ReplayBar::leaveRequested, this, [this] {
         if (HandReplay* replay = history_.replay()) {
             replay->leave();
@@ -162,22 +156,6 @@ void ClientHandHistory::watch(const HandRecord& record) {
             window_.syncFromGame();
         }
     });
-}
-
-// Going back, the replay runs through the hand again as fast as the game goes, silent and
-// without painting the board, and shows only the point it went back to.
-void ClientHandHistory::hurryReplay(bool hurry) {
-    loop_.setInstant(hurry);
-    window_.setUpdatesEnabled(!hurry);
-    if (hurry) {
-        soundFlag_ = game_.SoundFlag;
-        // Move-assigned: GCC 12 misreports copying a short literal into a string (-Wrestrict).
-        game_.SoundFlag = std::string("F");
-    } else {
-        game_.SoundFlag = soundFlag_;
-        window_.syncFromGame();
-        window_.update();
-    }
 }
 
 bool ClientHandHistory::replayRunning() {

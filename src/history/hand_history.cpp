@@ -35,9 +35,7 @@ void HandHistory::keep(const HandRecord& record) {
 
 void HandHistory::follow(bool atRest) {
     if (replay_) {
-        if (atRest && replay_->backRequested()) {
-            goBack();
-        } else if (atRest && (replay_->leaving() || replay_->over())) {
+        if (atRest && (replay_->leaving() || replay_->over())) {
             replay_->end();
             replay_.reset();
             nextListener();
@@ -54,36 +52,6 @@ void HandHistory::closing() {
     if (!replay_ && recorder_->dealt() && game_.GameInfo.HandState != "F") {
         keep(recorder_->finish(game_));
     }
-}
-
-// The replay begins again from the deal and hurries to the decision before the one it had
-// reached. It begins from the game's loop, between steps, as a replay the watcher chose does.
-void HandHistory::goBack() {
-    const HandRecord record = replay_->record();
-    const std::size_t target = replay_->played() - 1;
-    replay_->end();
-    replay_.reset();
-    nextListener();
-    game_.platform.loop.post([this, record, target] {
-        if (!mayWatch()) {
-            return;
-        }
-        replay_ = std::make_unique<HandReplay>(game_, record);
-        if (hurry_) {
-            hurry_(true);
-        }
-        replay_->bringTo(target, [this] {
-            if (hurry_) {
-                hurry_(false);
-            }
-        });
-        if (!replay_->begin()) {
-            replay_.reset();
-            if (hurry_) {
-                hurry_(false);
-            }
-        }
-    });
 }
 
 bool HandHistory::mayWatch() const {

@@ -37,16 +37,12 @@ class HandHistory {
     bool mayWatch() const;
     // Begins watching the hand; false when none may begin now or the record cannot be dealt.
     bool watch(const HandRecord& record);
-    // Told true when a replay going back begins to hurry through the decisions before the one
-    // it goes back to (on time as fast as the game can go, not drawn), false once it is there.
-    void setHurry(std::function<void(bool)> hurry) { hurry_ = std::move(hurry); }
     HandReplay* replay() { return replay_.get(); }
     HandStore& store() { return store_; }
 
   private:
     void nextListener();
     void keep(const HandRecord& record);
-    void goBack();
 
     Game& game_;
     HandStore& store_;
@@ -54,7 +50,6 @@ class HandHistory {
     ProblemReport report_;
     std::unique_ptr<HandRecorder> recorder_;
     std::unique_ptr<HandReplay> replay_;
-    std::function<void(bool)> hurry_;
     bool reported_ = false;
 };
 

@@ -111,20 +111,7 @@ bool HandReplay::over() const {
     return begun_ && game_.GameInfo.HandState == "F" && !game_.window.picResult.Visible;
 }
 
-void HandReplay::bringTo(std::size_t decisions, std::function<void()> reached) {
-    target_ = decisions;
-    reached_ = std::move(reached);
-    paused_ = false;
-}
-
 std::optional<Decision> HandReplay::ask(Game& game, const DecisionPoint& point) {
-    if (target_ && played() >= *target_) {
-        target_.reset();
-        paused_ = true;
-        if (reached_) {
-            std::exchange(reached_, nullptr)();
-        }
-    }
     while (paused_ && steps_ == 0 && !leaving_ && game.window.Loaded) {
         game.platform.loop.wait(kPauseCheckSeconds);
     }

@@ -9,8 +9,6 @@
 
 #include <array>
 #include <cstddef>
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "engine/game.h"
@@ -39,15 +37,6 @@ class HandReplay final : public HandDecisions {
     void step();
     // From now on the game's questions go unanswered; the replay ends at the next end().
     void leave() { leaving_ = true; }
-    // Leaves, asking for the replay to begin again and be brought to the decision before.
-    void back() {
-        backRequested_ = played() > 0;
-        leaving_ = true;
-    }
-    bool backRequested() const { return backRequested_; }
-    // Plays on without pausing until `decisions` have been played, then pauses and calls
-    // `reached` before the next question.
-    void bringTo(std::size_t decisions, std::function<void()> reached);
     bool leaving() const { return leaving_; }
     // The hand has ended and its result was dismissed: nothing is left to watch.
     bool over() const;
@@ -86,10 +75,7 @@ class HandReplay final : public HandDecisions {
     bool begun_ = false;
     bool paused_ = false;
     bool leaving_ = false;
-    bool backRequested_ = false;
     int steps_ = 0;
-    std::optional<std::size_t> target_;
-    std::function<void()> reached_;
 };
 
 }  // namespace matgo

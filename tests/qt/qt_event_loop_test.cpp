@@ -68,27 +68,6 @@ TEST(QtEventLoop, HeldLoopTakesNoInputAndFiresMissedTicksOnceAfterwards) {
     EXPECT_TRUE(WaitFor(loop, [&] { return ticks >= 2; }));  // and on it goes
 }
 
-// A replay brought forward: a minute's timer falls due on every pass, and back on real time it
-// waits its minute again.
-TEST(QtEventLoop, InstantLoopLetsEveryTimerFallDueAtOnce) {
-    QtEventLoop loop;
-    TimerControl minute(loop, "minute");
-    int ticks = 0;
-    minute.onTick = [&] { ++ticks; };
-    Arm(minute, 60000);
-    loop.setInstant(true);
-    for (int pass = 0; pass < 200 && ticks < 5; ++pass) {
-        loop.wait(60.0);
-    }
-    EXPECT_GE(ticks, 5);
-    loop.setInstant(false);
-    const int before = ticks;
-    for (int pass = 0; pass < 20; ++pass) {
-        loop.wait(0.001);
-    }
-    EXPECT_EQ(ticks, before);
-}
-
 // A figure, not an assertion: the processor time of a two-second wait with a game timer armed.
 TEST(QtEventLoop, WaitUsesLittleProcessorTime) {
     QtEventLoop loop;

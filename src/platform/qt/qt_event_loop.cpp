@@ -39,7 +39,7 @@ void QtEventLoop::processEvents() {
 }
 
 void QtEventLoop::wait(double seconds) {
-    if (!(seconds > 0) || instant_) {
+    if (!(seconds > 0)) {
         processEvents();
         return;
     }
@@ -119,7 +119,7 @@ void QtEventLoop::restart(Entry& entry) {
     entry.missed = false;
     ++entry.restarts;
     if (entry.control->isArmed()) {
-        entry.timer->start(instant_ ? 0 : entry.control->Interval());
+        entry.timer->start(entry.control->Interval());
     } else {
         entry.timer->stop();
     }
@@ -154,23 +154,11 @@ void QtEventLoop::fireMissedTickSoon(Entry& entry) {
         entry.timer.get(),
         [this, raw, restarts] {
             if (raw->restarts == restarts && raw->control->isArmed()) {
-                raw->timer->start(instant_ ? 0 : raw->control->Interval());
+                raw->timer->start(raw->control->Interval());
                 onTimeout(*raw);
             }
         },
         Qt::QueuedConnection);
-}
-
-void QtEventLoop::setInstant(bool instant) {
-    if (instant == instant_) {
-        return;
-    }
-    instant_ = instant;
-    for (const auto& entry : entries_) {
-        if (entry->control->isArmed() && entry->timer->isActive()) {
-            entry->timer->start(instant_ ? 0 : entry->control->Interval());
-        }
-    }
 }
 
 void QtEventLoop::hold() {

@@ -47,9 +47,6 @@ class QtEventLoop final : public EventLoop {
     bool isHeld() const { return holds_ > 0; }
     // How many waits are under way, one inside another: none between the game's steps.
     int waitDepth() const { return waitDepth_; }
-    // While set, time runs as fast as the game can go: waits return after one pass and every
-    // timer falls due at once (a replay brought forward to a point of the hand).
-    void setInstant(bool instant);
 
     // Holds the game for as long as it lives.
     class Hold {
@@ -86,7 +83,6 @@ class QtEventLoop final : public EventLoop {
     bool postedScheduled_ = false;
     int holds_ = 0;
     int waitDepth_ = 0;
-    bool instant_ = false;
     QtInputFilter inputFilter_;
 };
 

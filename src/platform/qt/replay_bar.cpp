@@ -24,7 +24,6 @@ ReplayBar::ReplayBar(QWidget* board)
     : QWidget(board),
       progress_(new QLabel(this)),
       pause_(new QPushButton(this)),
-      back_(new QPushButton(QStringLiteral("한 수 뒤로"), this)),
       step_(new QPushButton(QStringLiteral("한 수 앞으로"), this)),
       leave_(new QPushButton(QStringLiteral("나가기"), this)) {
     setObjectName(QStringLiteral("replayBar"));
@@ -34,12 +33,11 @@ ReplayBar::ReplayBar(QWidget* board)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 1, 4, 1);
     layout->addWidget(progress_, 1);
-    for (QPushButton* button : {pause_, back_, step_, leave_}) {
+    for (QPushButton* button : {pause_, step_, leave_}) {
         button->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(button);
     }
     connect(pause_, &QPushButton::clicked, this, &ReplayBar::pauseToggled);
-    connect(back_, &QPushButton::clicked, this, &ReplayBar::backRequested);
     connect(step_, &QPushButton::clicked, this, &ReplayBar::stepRequested);
     connect(leave_, &QPushButton::clicked, this, &ReplayBar::leaveRequested);
     hide();
@@ -52,7 +50,6 @@ void ReplayBar::showProgress(std::size_t played, std::size_t total, bool paused,
     pause_->setText(paused ? QStringLiteral("계속") : QStringLiteral("멈춤"));
     pause_->setEnabled(!over);
     step_->setEnabled(!over && paused);
-    back_->setEnabled(played > 0);
 }
 
 }  // namespace matgo

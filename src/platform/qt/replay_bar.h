@@ -20,19 +20,16 @@ class ReplayBar final : public QWidget {
 
     QPushButton* pauseButton() const { return pause_; }
     QPushButton* stepButton() const { return step_; }
-    QPushButton* backButton() const { return back_; }
     QPushButton* leaveButton() const { return leave_; }
 
   signals:
     void pauseToggled();
     void stepRequested();
-    void backRequested();
     void leaveRequested();
 
   private:
     QLabel* progress_;
     QPushButton* pause_;
-    QPushButton* back_;
     QPushButton* step_;
     QPushButton* leave_;
 };

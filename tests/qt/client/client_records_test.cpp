@@ -13,7 +13,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -131,11 +130,7 @@ class ClientRecordsTest : public QObject {
         QVERIFY(replay() != nullptr);
         std::vector<std::size_t> played;
         bool stepOffered = false;
-        bool pausedAfterBack = false;
-        bool paintingAfterBack = false;
-        const auto look = [&] {
-            played.push_back(replay() != nullptr ? replay()->played() : SIZE_MAX);
-        };
+        const auto look = [&] { played.push_back(replay()->played()); };
         QTimer::singleShot(0, this,
                            [&] { QTest::mouseClick(bar()->pauseButton(), Qt::LeftButton); });
         QTimer::singleShot(1000, this, look);
@@ -147,24 +142,13 @@ class ClientRecordsTest : public QObject {
         QTimer::singleShot(5000, this, look);
         QTimer::singleShot(6000, this, [&] {
             look();
-            QTest::mouseClick(bar()->backButton(), Qt::LeftButton);
-        });
-        // Back begins the hand again and hurries to the decision before, then waits there.
-        QTimer::singleShot(9000, this, [&] {
-            look();
-            pausedAfterBack =
-                replay() != nullptr && replay()->paused() && replay()->difference().empty();
-            paintingAfterBack = client_->app().window().updatesEnabled();
             QTest::mouseClick(bar()->leaveButton(), Qt::LeftButton);
         });
-        QTRY_VERIFY_WITH_TIMEOUT(played.size() == 5 && replay() == nullptr, kHandMs);
+        QTRY_VERIFY_WITH_TIMEOUT(played.size() == 4 && replay() == nullptr, kHandMs);
         QVERIFY(stepOffered);
         QCOMPARE(played[1], played[0]);
         QCOMPARE(played[2], played[1] + 1);
         QCOMPARE(played[3], played[2]);
-        QCOMPARE(played[4], played[3] - 1);
-        QVERIFY(pausedAfterBack);
-        QVERIFY(paintingAfterBack);
         QCOMPARE(game.GameInfo.HandState, std::string("F"));
         QVERIFY(!game.window.picResult.Visible);
         for (int card = 0; card < kCardTableSize; ++card) {
