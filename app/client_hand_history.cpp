@@ -174,7 +174,15 @@ bool ClientHandHistory::onResult(const QEvent& event) const {
 // own buttons would act as if the replayed hand were his; only its result takes a click. A close
 // from the window system leaves the replay first.
 bool ClientHandHistory::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &window_ || history_.replay() == nullptr) {
+    if (watched != &window_) {
+        return QObject::eventFilter(watched, event);
+    }
+    // A hand starts on the release of the start button: its listener is made for the level the
+    // user has chosen by then.
+    if (history_.replay() == nullptr) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            history_.renewListener();
+        }
         return QObject::eventFilter(watched, event);
     }
     switch (event->type()) {

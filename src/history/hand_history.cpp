@@ -54,6 +54,13 @@ void HandHistory::closing() {
     }
 }
 
+void HandHistory::renewListener() {
+    if (!replay_ && !recorder_->dealt() && game_.GameInfo.HandState == "F" &&
+        !game_.StartInProgress) {
+        nextListener();
+    }
+}
+
 bool HandHistory::mayWatch() const {
     const GameInfoRecord& info = game_.GameInfo;
     return !replay_ && game_.window.Loaded && !game_.window.ClosingDown && info.HandState == "F" &&

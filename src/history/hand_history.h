@@ -32,6 +32,9 @@ class HandHistory {
     void follow(bool atRest);
     // The program closes: the hand under way is kept as unfinished.
     void closing();
+    // A hand may be about to start: the listener is made again, so that the hand is played and
+    // recorded at the level chosen now. Nothing changes while a hand runs or is watched.
+    void renewListener();
 
     // No hand runs or is being watched, no result shows: a replay may begin.
     bool mayWatch() const;
