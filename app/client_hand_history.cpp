@@ -112,7 +112,7 @@ void ClientHandHistory::follow() {
         list_->setWatchAllowed(mayWatch);
     }
     if (HandReplay* replay = history_.replay()) {
-        const bool over = game_.GameInfo.HandState == "F";
+        const bool over = game_.GameInfo.HandState == "F" || replay->atEnd();
         bar_->showProgress(replay->played(), replay->total(), replay->paused(), over);
         bar_->show();
         bar_->raise();

@@ -112,6 +112,10 @@ bool HandReplay::over() const {
 }
 
 std::optional<Decision> HandReplay::ask(Game& game, const DecisionPoint& point) {
+    if (atEnd()) {
+        paused_ = true;
+        steps_ = 0;
+    }
     while (paused_ && steps_ == 0 && !leaving_ && game.window.Loaded) {
         game.platform.loop.wait(kPauseCheckSeconds);
     }

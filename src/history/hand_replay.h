@@ -41,6 +41,9 @@ class HandReplay final : public HandDecisions {
     // The hand has ended and its result was dismissed: nothing is left to watch.
     bool over() const;
 
+    // Every decision of the record has been played: a hand the program's close cut off stops
+    // here, held at its next question, rather than play on by rules and time-outs.
+    bool atEnd() const { return replayer_.complete(); }
     std::size_t played() const { return replayer_.played(); }
     std::size_t total() const { return record_.decisions.size(); }
     const HandRecord& record() const { return record_; }

@@ -159,6 +159,30 @@ class ClientRecordsTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(listButton()->isVisible(), kWindowMs);
     }
 
+    // A hand the program's close cut off plays as far as it went and is held there.
+    void aHandCutOffIsHeldWhereItsRecordEnds() {
+        Game& game = client_->game();
+        HandRecord cutOff = kept_;
+        cutOff.decisions.resize(kept_.decisions.size() / 2);
+        cutOff.outcome = HandOutcome{};
+        bool heldAtEnd = false;
+        QTimer look;
+        connect(&look, &QTimer::timeout, this, [&] {
+            if (replay() != nullptr && replay()->atEnd() && replay()->paused()) {
+                look.stop();
+                heldAtEnd = game.GameInfo.HandState == "S" &&
+                            replay()->played() == cutOff.decisions.size() &&
+                            !bar()->pauseButton()->isEnabled();
+                QTest::mouseClick(bar()->leaveButton(), Qt::LeftButton);
+            }
+        });
+        look.start(200);
+        QTimer::singleShot(0, this, [&] { client_->app().hands().history().watch(cutOff); });
+        QTRY_VERIFY_WITH_TIMEOUT(!look.isActive() && replay() == nullptr, kHandMs);
+        QVERIFY(heldAtEnd);
+        QCOMPARE(game.GameInfo.HandState, std::string("F"));
+    }
+
     void aHandTravelsAsItsLineAndADamagedLineChangesNothing() {
         HandListDialog* list = openList();
         QTest::mouseClick(list->copyButton(), Qt::LeftButton);
