@@ -1,8 +1,8 @@
 // The client's side of the kept hands: the store in the user's data folder, the "지난 판" button
 // on the board (shown while no hand runs), the window that lists the hands, and the bar over the
 // board while one is watched again. During a replay the board takes no clicks but on the
-// replayed hand's result (the hand plays itself); the speed keys still work. Whatever the game does, the history
-// follows it on every pass of the event loop.
+// replayed hand's result (the hand plays itself); the speed keys still work. Whatever the game
+// does, the history follows it on every pass of the event loop.
 #pragma once
 
 #include <QObject>
