@@ -54,11 +54,9 @@ GameApp::GameApp(QString instanceName)
     : pictures_(programFolder()),
       canvases_(pictures_, qApp->devicePixelRatio()),
       platform_(canvases_, std::move(instanceName)),
-      handListeners_(platform_.loop),
       game_(platform_.services()),
       window_(std::make_unique<GameWindowWidget>(game_, pictures_)) {
     game_.SlideStepSeconds = kSlideStepSeconds;
-    game_.handListeners = &handListeners_;
     // Labelled boxes for missing pictures, to see the layout without the picture pack.
     pictures_.setShowMissing(qEnvironmentVariableIntValue("MATGO_SHOW_MISSING_PICTURES") == 1);
     canvases_.setRefreshListener([this] { window_->syncFromGame(); });
@@ -68,6 +66,7 @@ GameApp::GameApp(QString instanceName)
         game_, canvases_, window_.get(),
         GameWindowLink{[this] { showGameWindow(); }, [this] { gameWindowUnloaded(); }});
     game_.windows = host_.get();
+    keepHands();
     platform_.instance.setPendingWindow([this]() -> QWidget* { return host_->login(); });
     connect(&endRequests_, &QtTerminationSignals::requested, this, &GameApp::leaveOnRequest);
 
@@ -122,12 +121,20 @@ void GameApp::showGameWindow() {
 }
 
 void GameApp::gameWindowUnloaded() {
+    hands_->closing();
     keepWindowPlace();
     window_->hide();
     if (!finished_) {
         finished_ = true;
         emit finished();
     }
+}
+
+void GameApp::keepHands() {
+    hands_ = std::make_unique<ClientHandHistory>(
+        game_, platform_.loop, *window_,
+        [this] { return makeHandListener(game_.Level, platform_.loop, closing_); },
+        ClientHandHistory_Folder());
 }
 
 void GameApp::keepWindowPlace() {
@@ -138,7 +145,7 @@ void GameApp::keepWindowPlace() {
 }
 
 void GameApp::closeDown() {
-    handListeners_.closing();
+    closing_ = true;
     GameWindow_Unload(game_);
 }
 
@@ -146,7 +153,7 @@ void GameApp::closeDown() {
 // leaving runs between the game's own steps.
 void GameApp::leaveOnRequest() {
     // The expert's search would hold the game, and the leaving with it, until it ends.
-    handListeners_.closing();
+    closing_ = true;
     platform_.loop.post([this] {
         if (game_.window.Loaded && !game_.window.ClosingDown) {
             게임_퇴장(game_);

@@ -12,8 +12,10 @@
 
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <memory>
 
+#include "client_hand_history.h"
 #include "engine/game.h"
 #include "hand_listeners.h"
 #include "platform/qt/game_window_widget.h"
@@ -48,7 +50,9 @@ class GameApp final : public QObject {
     QtPlatform& platform() { return platform_; }
     GameWindowWidget& window() { return *window_; }
     QtWindowHost& windows() { return *host_; }
-    WindowHandListeners& handListeners() { return handListeners_; }
+    ClientHandHistory& hands() { return *hands_; }
+    // The listener of the hand being played (or of the last one): a recorder, or the expert.
+    HandRecorder* handListener() const { return hands_->history().recorder(); }
     bool isFinished() const { return finished_; }
 
   signals:
@@ -64,15 +68,19 @@ class GameApp final : public QObject {
     // The system asked the program to end: it leaves as by the exit button, without the question.
     void leaveOnRequest();
     void keepWindowPlace();
+    // Every hand played in the window is kept, and kept hands can be watched again.
+    void keepHands();
 
     PictureCache pictures_;
     QtCanvasFactory canvases_;
     QtPlatform platform_;
-    // Outlives the game, which asks the listener it hands out.
-    WindowHandListeners handListeners_;
+    // The program is asked to end: every expert's search in flight stops at once. It outlives
+    // the hands' listeners, which read it.
+    std::atomic<bool> closing_{false};
     Game game_;
     std::unique_ptr<GameWindowWidget> window_;
     std::unique_ptr<QtWindowHost> host_;
+    std::unique_ptr<ClientHandHistory> hands_;
     QtTerminationSignals endRequests_;
     bool shown_ = false;
     bool finished_ = false;

@@ -12,9 +12,4 @@ std::unique_ptr<HandRecorder> makeHandListener(ComputerLevel level, QtEventLoop&
     return std::make_unique<HandRecorder>(ComputerLevel::Normal);
 }
 
-HandDecisions* WindowHandListeners::handStarting(Game& game) {
-    current_ = makeHandListener(game.Level, loop_, closing_);
-    return current_.get();
-}
-
 }  // namespace matgo

@@ -3,9 +3,6 @@
 #include <string>
 
 #include "engine/deck.h"
-#include "engine/hand_reset.h"
-#include "engine/hand_start.h"
-#include "engine/turn.h"
 #include "media/wav_bytes.h"
 #include "online/login.h"
 #include "online/login_store.h"
@@ -13,7 +10,7 @@
 #include "opponent/panel_buttons.h"
 #include "opponent/player_input.h"
 #include "opponent/result_panel.h"
-#include "scoring/mission_play.h"
+#include "records/record_deal.h"
 #include "shell/settings_scope.h"
 #include "shell/start_tables.h"
 
@@ -52,47 +49,20 @@ void HeadlessTable::clearLastHand() {
     Idle_Arm(game_, false);
 }
 
-void HeadlessTable::cutOff() {
-    GameWindow& window = game_.window;
-    game_.GameInfo.HandState = "F";
-    Turn_StopTimer(game_);
-    for (TimerControl* timer : {&window.tmrGostop, &window.tmrGuja, &window.tmrSelect,
-                                &window.tmrWave, &window.겜폭탄타이머, &window.타머_파워바}) {
-        timer->setEnabled(false);
-    }
-    for (PictureControl* panel : {&window.picGostop, &window.picGuja, &window.picSelect,
-                                  &window.picWave, &window.picCommon, &window.picResult}) {
-        panel->Visible = false;
-    }
-    window.PanelTick = 0;
-    Game_ResetHand(game_);
-}
-
 bool HeadlessTable::play(const HandRecord& setup, HandDecisions& decisions,
                          const std::function<bool()>& stop) {
     if (!DealOrder_IsValid(setup.dealOrder, static_cast<int>(setup.dealOrder.size() / 2))) {
         return false;
     }
     clearLastHand();
-    AccountRecord& account = game_.Account;
-    account.Balance = std::to_string(setup.userBalance);
-    account.ContestEntered = setup.missionsLeft == kUnlimitedMissions ? "T" : "F";
-    account.MissionsLeft =
-        setup.missionsLeft == kUnlimitedMissions ? std::int16_t{5} : setup.missionsLeft;
-    game_.StakePerPoint = std::to_string(setup.stake);
-    GameInfoRecord& info = game_.GameInfo;
-    info.ServicePiCount = static_cast<std::int16_t>(setup.servicePi());
-    info.FirstPlayerName = setup.computerFirst ? std::string() : account.Name;
-
     game_.decisions = &decisions;
-    게임_시작(game_, 48 + info.ServicePiCount, setup.dealOrder, info.FirstPlayerName);
-    게임_미션(game_, setup.mission);
-    게임_차례(game_, info.FirstPlayerName);
+    Record_Deal(game_, setup);
+    const GameInfoRecord& info = game_.GameInfo;
     const auto over = [&] { return info.HandState == "F" || (stop && stop()); };
     platform_.loop.runUntil(over, kHandTimeLimitSeconds);
     const bool ended = info.HandState == "F";
     if (!ended) {
-        cutOff();
+        Hand_CutOff(game_);
     }
     game_.decisions = nullptr;
     return ended;

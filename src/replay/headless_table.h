@@ -29,7 +29,6 @@ class HeadlessTable {
 
   private:
     void clearLastHand();
-    void cutOff();
 
     HeadlessPlatform platform_;
     Game game_;

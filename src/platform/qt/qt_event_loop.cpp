@@ -49,7 +49,9 @@ void QtEventLoop::wait(double seconds) {
     deadline.setTimerType(Qt::PreciseTimer);
     QObject::connect(&deadline, &QTimer::timeout, &nested, &QEventLoop::quit);
     deadline.start(toMilliseconds(seconds));
+    ++waitDepth_;
     nested.exec();
+    --waitDepth_;
 }
 
 void QtEventLoop::post(std::function<void()> task) {

@@ -45,6 +45,8 @@ class QtEventLoop final : public EventLoop {
     void hold();
     void release();
     bool isHeld() const { return holds_ > 0; }
+    // How many waits are under way, one inside another: none between the game's steps.
+    int waitDepth() const { return waitDepth_; }
 
     // Holds the game for as long as it lives.
     class Hold {
@@ -80,6 +82,7 @@ class QtEventLoop final : public EventLoop {
     std::deque<std::function<void()>> posted_;
     bool postedScheduled_ = false;
     int holds_ = 0;
+    int waitDepth_ = 0;
     QtInputFilter inputFilter_;
 };
 

@@ -68,7 +68,7 @@ class LoopProbe final : public QObject {
     }
 
     bool expertSearching() const {
-        const auto* expert = dynamic_cast<const WindowExpert*>(app_.handListeners().current());
+        const auto* expert = dynamic_cast<const WindowExpert*>(app_.handListener());
         return expert != nullptr && expert->searching();
     }
 
@@ -115,7 +115,7 @@ class ClientExpertTest : public QObject {
         service_->passTime(60);
         QVERIFY(client_->clickStart());
         QTRY_VERIFY_WITH_TIMEOUT(client_->handBegan(), kShuffleMs);
-        QVERIFY(dynamic_cast<WindowExpert*>(client_->app().handListeners().current()) != nullptr);
+        QVERIFY(dynamic_cast<WindowExpert*>(client_->app().handListener()) != nullptr);
         QVERIFY(QString::fromStdString(game.window.채팅출력창.text())
                     .contains(QStringLiteral("고수와 대국합니다")));
     }
@@ -150,8 +150,7 @@ class ClientExpertTest : public QObject {
         };
         QTimer watchSearchEnd;
         connect(&watchSearchEnd, &QTimer::timeout, this, [&] {
-            const auto* expert =
-                dynamic_cast<const WindowExpert*>(client_->app().handListeners().current());
+            const auto* expert = dynamic_cast<const WindowExpert*>(client_->app().handListener());
             if (sinceRequest.isValid() && searchEndedAfterMs < 0 && !expert->searching()) {
                 searchEndedAfterMs = sinceRequest.elapsed();
             }

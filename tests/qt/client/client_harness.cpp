@@ -55,11 +55,14 @@ ClientHome::ClientHome() : savedPath_(qgetenv("PATH")) {
     const QDir root(folder_.path());
     root.mkpath(QStringLiteral("config"));
     root.mkpath(QStringLiteral("runtime"));
+    root.mkpath(QStringLiteral("data"));
     root.mkpath(QStringLiteral("bin"));
     QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", root.filePath(QStringLiteral("runtime")).toLocal8Bit());
+    // The hands the client keeps.
+    qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toLocal8Bit());
 
     QFile opener(root.filePath(QStringLiteral("bin/xdg-open")));
     if (!opener.open(QIODevice::WriteOnly)) {

@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@
 #include "platform/qt/item_dialog.h"
 #include "platform/qt/login_dialog.h"
 #include "platform/qt/options_dialog.h"
+#include "platform/qt/replay_bar.h"
 
 namespace matgo::test {
 namespace {
@@ -127,6 +129,7 @@ class Tour {
     void saveScreen(const QString& name);
     bool playToAPanel();
     bool copyCapture();
+    void showHands();
     bool waitFor(const std::function<bool()>& done, int milliseconds) {
         return waitUntil(done, milliseconds);
     }
@@ -206,6 +209,29 @@ bool Tour::copyCapture() {
     return copied;
 }
 
+// The kept hands: the list, and the newest hand watched again on the board a few moves in.
+void Tour::showHands() {
+    ClientHandHistory& hands = driver_->app().hands();
+    if (!waitFor([&] { return hands.listButton()->isVisible(); }, kWindowMs)) {
+        return;
+    }
+    save(&driver_->app().window(), QStringLiteral("08-board-between-hands"));
+    QTest::mouseClick(hands.listButton(), Qt::LeftButton);
+    save(hands.list(), QStringLiteral("08-hands"));
+    saveScreen(QStringLiteral("08-hands-screen"));
+    QTest::mouseClick(hands.list()->watchButton(), Qt::LeftButton);
+    const auto fewMovesIn = [&] {
+        const HandReplay* replay = hands.history().replay();
+        return replay != nullptr && replay->played() >= 6;
+    };
+    waitFor(fewMovesIn, kHandMs);
+    save(&driver_->app().window(), QStringLiteral("09-replay"));
+    saveScreen(QStringLiteral("09-replay-screen"));
+    QTest::mouseClick(hands.bar()->leaveButton(), Qt::LeftButton);
+    waitFor([&] { return hands.history().replay() == nullptr; }, kWindowMs);
+    save(&driver_->app().window(), QStringLiteral("10-replay-left"));
+}
+
 int Tour::screenshots() {
     QDir().mkpath(options_.screenshots);
     if (!driver_->start()) {
@@ -251,6 +277,10 @@ int Tour::screenshots() {
     waitFor([&] { return driver_->app().windows().items() != nullptr; }, kWindowMs);
     watch(1500);  // the item list arrives from the service
     save(driver_->app().windows().items(), QStringLiteral("06-items"));
+    if (ItemDialog* items = driver_->app().windows().items()) {
+        QTest::mouseClick(items->command(kCloseItems), Qt::LeftButton);
+    }
+    showHands();
     std::printf("%d pictures saved in %s\n", saved_, qPrintable(options_.screenshots));
     return 0;
 }

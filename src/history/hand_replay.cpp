@@ -1,0 +1,135 @@
+#include "history/hand_replay.h"
+
+#include <utility>
+
+#include "engine/hand_reset.h"
+#include "opponent/board_drawing.h"
+#include "opponent/board_geometry.h"
+#include "opponent/computer_decisions.h"
+#include "opponent/side_panel.h"
+#include "records/record_deal.h"
+#include "scoring/mission_play.h"
+#include "shell/game_settings.h"
+
+namespace matgo {
+
+namespace {
+
+// How often a paused replay looks whether it may go on.
+constexpr double kPauseCheckSeconds = 0.05;
+
+}  // namespace
+
+HandReplay::HandReplay(Game& game, HandRecord record)
+    : game_(game),
+      record_(std::move(record)),
+      replayer_(record_.decisions, RecordReplayer::TimeOuts::AsPlayed) {}
+
+bool HandReplay::begin() {
+    if (begun_ || game_.GameInfo.HandState != "F") {
+        return false;
+    }
+    begun_ = true;
+    keep();
+    listener_ = game_.decisions;
+    game_.decisions = this;
+    // The watcher is at the window: the idle close waits until the replay is over.
+    Idle_Arm(game_, false);
+    // The board loses its start and item buttons as when the user starts a hand.
+    Board_Repaint(game_, kStartButton.at);
+    game_.window.픽쳐_게임판.canvas->refresh();
+    Board_HideItemButton(game_);
+    if (!Record_Deal(game_, record_)) {
+        end();
+        return false;
+    }
+    return true;
+}
+
+void HandReplay::keep() {
+    kept_ = {game_.Account,
+             game_.Players,
+             game_.StakePerPoint,
+             game_.GameInfo.ServicePiCount,
+             game_.GameInfo.FirstPlayerName,
+             game_.GameInfo.ItemFlag,
+             game_.HandStartBalance,
+             game_.OnlineMode};
+    game_.OnlineMode = false;
+}
+
+void HandReplay::putBack() {
+    game_.Account = kept_.account;
+    game_.Players = kept_.players;
+    game_.StakePerPoint = kept_.stake;
+    game_.GameInfo.ServicePiCount = kept_.servicePi;
+    game_.GameInfo.FirstPlayerName = kept_.firstPlayer;
+    game_.GameInfo.ItemFlag = kept_.itemFlag;
+    game_.HandStartBalance = kept_.handStartBalance;
+    game_.OnlineMode = kept_.online;
+    // The hand's end stored the default stake and bonus cards as the user's settings.
+    Settings_Stake(game_, true, game_.StakePerPoint);
+    Settings_ServicePi(game_, true, game_.GameInfo.ServicePiCount);
+}
+
+void HandReplay::clearTable() {
+    if (game_.GameInfo.HandState != "F") {
+        Hand_CutOff(game_);
+    } else if (game_.window.picResult.Visible) {
+        game_.window.picResult.Visible = false;
+        Game_ResetHand(game_);
+    } else {
+        return;
+    }
+    Mission_Hide(game_);
+    Board_DrawButtons(game_);
+    Board_ResetDisplays(game_);
+}
+
+void HandReplay::end() {
+    if (!begun_) {
+        return;
+    }
+    begun_ = false;
+    leaving_ = true;
+    clearTable();
+    putBack();
+    for (int player = 0; player < kPlayers; ++player) {
+        Panel_DrawPlayer(game_, player);
+    }
+    Board_DrawRoomTitle(game_);
+    Idle_Arm(game_, true);
+    game_.decisions = listener_;
+}
+
+void HandReplay::step() {
+    paused_ = true;
+    steps_ = 1;
+}
+
+bool HandReplay::over() const {
+    return begun_ && game_.GameInfo.HandState == "F" && !game_.window.picResult.Visible;
+}
+
+std::optional<Decision> HandReplay::ask(Game& game, const DecisionPoint& point) {
+    if (atEnd()) {
+        paused_ = true;
+        steps_ = 0;
+    }
+    while (paused_ && steps_ == 0 && !leaving_ && game.window.Loaded) {
+        game.platform.loop.wait(kPauseCheckSeconds);
+    }
+    if (leaving_) {
+        return std::nullopt;
+    }
+    return replayer_.ask(game, point);
+}
+
+void HandReplay::decided(const Game& game, const Decision& decision) {
+    replayer_.decided(game, decision);
+    if (steps_ > 0) {
+        --steps_;
+    }
+}
+
+}  // namespace matgo

@@ -1,0 +1,84 @@
+// A kept hand played again in the game window: dealt from its record, every question of either
+// side answered from it, with the window's own animations at the current card speed. The
+// watcher may pause before the next decision, step one decision at a time, or leave.
+//
+// The hand changes nothing that lasts: what it books (the balance, the counters, the stake and
+// bonus cards it resets) is put back when the replay ends, and the game service hears nothing of
+// it, since the game reports to the service only while it plays online.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "engine/game.h"
+#include "records/hand_record.h"
+#include "records/record_replayer.h"
+
+namespace matgo {
+
+class HandReplay final : public HandDecisions {
+  public:
+    HandReplay(Game& game, HandRecord record);
+    HandReplay(const HandReplay&) = delete;
+    HandReplay& operator=(const HandReplay&) = delete;
+
+    // Deals the hand and plays its first turn; the game plays the rest on its timers. Takes the
+    // game's listener until end(). False when the record cannot be dealt (nothing changed then).
+    bool begin();
+    // Puts back what the hand changed and leaves an empty board, the hand cut off where it
+    // stands or its result dismissed. Call only between the game's steps (no wait under way),
+    // since it takes the hand's cards off the table. Gives the game its listener back.
+    void end();
+
+    void setPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
+    // Lets the next decision be played, then pauses again.
+    void step();
+    // From now on the game's questions go unanswered; the replay ends at the next end().
+    void leave() { leaving_ = true; }
+    bool leaving() const { return leaving_; }
+    // The hand has ended and its result was dismissed: nothing is left to watch.
+    bool over() const;
+
+    // Every decision of the record has been played: a hand the program's close cut off stops
+    // here, held at its next question, rather than play on by rules and time-outs.
+    bool atEnd() const { return replayer_.complete(); }
+    std::size_t played() const { return replayer_.played(); }
+    std::size_t total() const { return record_.decisions.size(); }
+    const HandRecord& record() const { return record_; }
+    // Where the game went another way than the record, in words; empty while it follows it.
+    const std::string& difference() const { return replayer_.difference(); }
+
+    std::optional<Decision> ask(Game& game, const DecisionPoint& point) override;
+    void decided(const Game& game, const Decision& decision) override;
+
+  private:
+    // What a hand books, kept before the replay and put back after it.
+    struct Kept {
+        AccountRecord account;
+        std::array<PlayerState, kPlayers> players;
+        std::string stake;
+        std::int16_t servicePi = 1;
+        std::string firstPlayer;
+        std::string itemFlag;
+        std::string handStartBalance;
+        bool online = false;
+    };
+
+    void keep();
+    void putBack();
+    void clearTable();
+
+    Game& game_;
+    HandRecord record_;
+    RecordReplayer replayer_;
+    HandDecisions* listener_ = nullptr;
+    Kept kept_;
+    bool begun_ = false;
+    bool paused_ = false;
+    bool leaving_ = false;
+    int steps_ = 0;
+};
+
+}  // namespace matgo
