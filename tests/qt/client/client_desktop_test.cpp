@@ -15,9 +15,9 @@
 
 #include "client_harness.h"
 #include "engine/game.h"
-#include "loopback_service.h"
 #include "platform/qt/login_dialog.h"
 #include "platform/qt/today_dialog.h"
+#include "support/scripted_service.h"
 
 namespace matgo::test {
 
@@ -91,10 +91,10 @@ class ClientDesktopTest : public QObject {
     void initTestCase() {
         GameApp_PrepareApplication();
         home_ = std::make_unique<ClientHome>();
-        gibberish_ = std::make_unique<LoopbackService>();
+        gibberish_ = std::make_unique<ScriptedService>();
         // An answer the client cannot read: it plays offline, as an account without contest
         // entry, and is asked to enter the contest.
-        gibberish_->answer("home/sub/chk4.asp", "hello there");
+        gibberish_->reply("home/sub/chk4.asp", "hello there");
     }
 
     void cleanupTestCase() {
@@ -237,7 +237,7 @@ class ClientDesktopTest : public QObject {
     }
 
     std::unique_ptr<ClientHome> home_;
-    std::unique_ptr<LoopbackService> gibberish_;
+    std::unique_ptr<ScriptedService> gibberish_;
 };
 
 }  // namespace matgo::test

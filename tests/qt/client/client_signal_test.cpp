@@ -10,7 +10,7 @@
 
 #include "client_harness.h"
 #include "engine/game.h"
-#include "loopback_service.h"
+#include "support/scripted_service.h"
 
 namespace matgo::test {
 
@@ -41,9 +41,9 @@ class ClientSignalTest : public QObject {
 
     void signalLeavesAsTheExitButtonDoesOnce() {
         QFETCH(int, signal);
-        LoopbackService service;
-        service.answerEncoded("home/sub/chk4.asp", "107|tester1|M|2|T|250000|10|5|1|3|77|T|");
-        service.answer(kExitPath, "OK");
+        ScriptedService service;
+        service.replyEncoded("home/sub/chk4.asp", "107|tester1|M|2|T|250000|10|5|1|3|77|T|");
+        service.reply(kExitPath, "OK");
         home_->setServer(QString::fromStdString(service.baseUrl()));
         ClientDriver client(home_->instanceName(QStringLiteral("signal-%1").arg(signal)));
         QSignalSpy finished(&client.app(), &GameApp::finished);
