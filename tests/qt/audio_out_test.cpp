@@ -22,6 +22,7 @@
 #include "media/sound_manager.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/qt/qt_audio_out.h"
+#include "qt_test_object.h"
 
 namespace {
 
@@ -225,5 +226,5 @@ void AudioOutTest::cleanupTestCase() {
 
 }  // namespace
 
-QTEST_MAIN(AudioOutTest)
+MATGO_QT_TEST(audio_out, AudioOutTest)
 #include "audio_out_test.moc"
