@@ -178,8 +178,9 @@ void AudioOutTest::withoutASoundServerPlayReturnsFalse() {
         QProcess child;
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedChannels);
+        // The program runs the Qt tests' objects: this one is "audio_out".
         child.start(QCoreApplication::applicationFilePath(),
-                    {"withoutASoundServerPlayReturnsFalse"});
+                    {"audio_out", "withoutASoundServerPlayReturnsFalse"});
         QVERIFY(child.waitForStarted(10000));
         if (!child.waitForFinished(60000)) {
             child.kill();
