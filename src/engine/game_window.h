@@ -19,6 +19,8 @@ namespace matgo {
 
 constexpr int kBoardWidth = 1000;
 constexpr int kBoardHeight = 600;
+// The window's position (GameWindow::LeftTwips, TopTwips) is kept in twips, 15 to a pixel.
+constexpr int kTwipsPerPixel = 15;
 // A card image at full size (the user's hand, the floor, the captured piles), and small in the
 // computer's hand.
 constexpr int kCardWidth = 36;

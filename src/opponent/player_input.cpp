@@ -19,9 +19,6 @@ namespace {
 
 constexpr Colour kEmptySegment = Rgb(0, 105, 0);
 constexpr int kHoverRaise = 6;
-constexpr int kTwipsPerPixel = 15;
-constexpr int kKeyLeft = 37;
-constexpr int kKeyRight = 39;
 constexpr int kMaxPower = 60;
 // The bomb animation lasts five ticks of 60 ms; the wait for it gives up well after that.
 constexpr float kBombWaitStep = 0.01f;

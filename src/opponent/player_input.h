@@ -8,6 +8,9 @@
 namespace matgo {
 
 enum class MouseButton { Left = 1, Right = 2, Middle = 4 };
+// The key codes Form_KeyDown knows: the arrow keys' virtual-key codes.
+constexpr int kKeyLeft = 37;
+constexpr int kKeyRight = 39;
 
 void 카드_MouseMove(Game& game, int index);
 void 카드_MouseDown(Game& game, int index, MouseButton button);

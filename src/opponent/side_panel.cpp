@@ -6,6 +6,8 @@
 #include "opponent/board_drawing.h"
 #include "opponent/board_geometry.h"
 #include "scoring/bcals/bcals.h"
+#include "scoring/bcals/money_unit_text.h"
+#include "scoring/bcals/room_title.h"
 
 namespace matgo {
 

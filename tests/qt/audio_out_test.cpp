@@ -22,6 +22,7 @@
 #include "media/sound_manager.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/qt/qt_audio_out.h"
+#include "qt_test_object.h"
 
 namespace {
 
@@ -177,8 +178,9 @@ void AudioOutTest::withoutASoundServerPlayReturnsFalse() {
         QProcess child;
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedChannels);
+        // The program runs the Qt tests' objects: this one is "audio_out".
         child.start(QCoreApplication::applicationFilePath(),
-                    {"withoutASoundServerPlayReturnsFalse"});
+                    {"audio_out", "withoutASoundServerPlayReturnsFalse"});
         QVERIFY(child.waitForStarted(10000));
         if (!child.waitForFinished(60000)) {
             child.kill();
@@ -225,5 +227,5 @@ void AudioOutTest::cleanupTestCase() {
 
 }  // namespace
 
-QTEST_MAIN(AudioOutTest)
+MATGO_QT_TEST(audio_out, AudioOutTest)
 #include "audio_out_test.moc"

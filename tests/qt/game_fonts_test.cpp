@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "platform/qt/game_fonts.h"
+#include "qt_test_object.h"
 
 namespace matgo {
 
@@ -25,5 +26,5 @@ class GameFontsTest : public QObject {
 
 }  // namespace matgo
 
-QTEST_MAIN(matgo::GameFontsTest)
+MATGO_QT_TEST(game_fonts, matgo::GameFontsTest)
 #include "game_fonts_test.moc"

@@ -6,6 +6,7 @@
 #include "opponent/play_table.h"
 #include "platform/qt/game_window_widget.h"
 #include "platform/qt/picture_cache.h"
+#include "qt_test_object.h"
 #include "test_pictures.h"
 
 namespace matgo {
@@ -65,5 +66,5 @@ void InputRouterTest::theArrowKeysChangeTheCardSpeed() {
 
 }  // namespace matgo
 
-QTEST_MAIN(matgo::InputRouterTest)
+MATGO_QT_TEST(input_router, matgo::InputRouterTest)
 #include "input_router_test.moc"

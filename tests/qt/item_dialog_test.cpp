@@ -7,6 +7,7 @@
 
 #include "online/items.h"
 #include "platform/qt/item_dialog.h"
+#include "qt_test_object.h"
 #include "support/scripted_service.h"
 #include "window_fixture.h"
 
@@ -77,5 +78,5 @@ class ItemDialogTest : public QObject {
 
 }  // namespace matgo
 
-QTEST_MAIN(matgo::ItemDialogTest)
+MATGO_QT_TEST(item_dialog, matgo::ItemDialogTest)
 #include "item_dialog_test.moc"

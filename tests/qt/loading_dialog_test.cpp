@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "platform/qt/loading_dialog.h"
+#include "qt_test_object.h"
 #include "window_fixture.h"
 #include "windows/loading_window.h"
 
@@ -49,5 +50,5 @@ class LoadingDialogTest : public QObject {
 
 }  // namespace matgo
 
-QTEST_MAIN(matgo::LoadingDialogTest)
+MATGO_QT_TEST(loading_dialog, matgo::LoadingDialogTest)
 #include "loading_dialog_test.moc"

@@ -11,6 +11,7 @@
 #include "platform/qt/panel_browser.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/today_dialog.h"
+#include "qt_test_object.h"
 #include "support/scripted_service.h"
 #include "window_fixture.h"
 
@@ -142,5 +143,5 @@ class LoginDialogTest : public QObject {
 
 }  // namespace matgo
 
-QTEST_MAIN(matgo::LoginDialogTest)
+MATGO_QT_TEST(login_dialog, matgo::LoginDialogTest)
 #include "login_dialog_test.moc"

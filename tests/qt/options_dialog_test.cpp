@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "platform/qt/options_dialog.h"
+#include "qt_test_object.h"
 #include "shell/settings_scope.h"
 #include "window_fixture.h"
 #include "windows/options_window.h"
@@ -132,5 +133,5 @@ class OptionsDialogTest : public QObject {
 
 }  // namespace matgo
 
-QTEST_MAIN(matgo::OptionsDialogTest)
+MATGO_QT_TEST(options_dialog, matgo::OptionsDialogTest)
 #include "options_dialog_test.moc"

@@ -5,6 +5,7 @@
 #include "platform/qt/picture_cache.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_canvas_factory.h"
+#include "qt_test_object.h"
 #include "test_pictures.h"
 
 namespace matgo {
@@ -178,5 +179,5 @@ void PictureCanvasTest::refreshTellsTheListener() {
 
 }  // namespace matgo
 
-QTEST_MAIN(matgo::PictureCanvasTest)
+MATGO_QT_TEST(picture_canvas, matgo::PictureCanvasTest)
 #include "picture_canvas_test.moc"

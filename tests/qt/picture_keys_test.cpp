@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTest>
 
+#include "qt_test_object.h"
+
 namespace {
 
 constexpr QRgb kMagenta = 0xFFFF00FF;
@@ -102,5 +104,5 @@ class PictureKeysTest : public QObject {
     }
 };
 
-QTEST_MAIN(PictureKeysTest)
+MATGO_QT_TEST(picture_keys, PictureKeysTest)
 #include "picture_keys_test.moc"

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "platform/qt/qt_dialogs.h"
+#include "qt_test_object.h"
 
 Q_DECLARE_METATYPE(matgo::MessageButtons)
 Q_DECLARE_METATYPE(matgo::MessageAnswer)
@@ -106,5 +107,5 @@ class QtDialogsTest : public QObject {
 
 }  // namespace matgo
 
-QTEST_MAIN(matgo::QtDialogsTest)
+MATGO_QT_TEST(qt_dialogs, matgo::QtDialogsTest)
 #include "qt_dialogs_test.moc"

@@ -88,8 +88,9 @@ TEST(QtEventLoop, WaitUsesLittleProcessorTime) {
 }  // namespace
 }  // namespace matgo::test
 
-// GoogleTest's main, with the application the window's loop needs.
-int main(int argc, char** argv) {
+// GoogleTest's main, with the application the window's loop needs (qt_test_object.h: an entry of
+// the Qt tests' program).
+int matgoQtTest_qt_event_loop(int argc, char** argv) {
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

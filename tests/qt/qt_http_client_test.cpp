@@ -15,6 +15,7 @@
 #include "platform/qt/qt_event_loop.h"
 #include "platform/qt/qt_http_client.h"
 #include "platform/timer_control.h"
+#include "qt_test_object.h"
 
 namespace matgo {
 
@@ -208,5 +209,5 @@ class QtHttpClientTest : public QObject {
 
 }  // namespace matgo
 
-QTEST_MAIN(matgo::QtHttpClientTest)
+MATGO_QT_TEST(qt_http_client, matgo::QtHttpClientTest)
 #include "qt_http_client_test.moc"

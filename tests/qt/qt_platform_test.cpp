@@ -5,6 +5,7 @@
 
 #include "platform/headless/recording_canvas.h"
 #include "platform/qt/qt_platform.h"
+#include "qt_test_object.h"
 
 namespace matgo {
 
@@ -59,5 +60,5 @@ class QtPlatformTest : public QObject {
 
 }  // namespace matgo
 
-QTEST_MAIN(matgo::QtPlatformTest)
+MATGO_QT_TEST(qt_platform, matgo::QtPlatformTest)
 #include "qt_platform_test.moc"

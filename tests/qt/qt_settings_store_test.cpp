@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "platform/qt/qt_settings_store.h"
+#include "qt_test_object.h"
 
 namespace matgo {
 
@@ -68,5 +69,5 @@ class QtSettingsStoreTest : public QObject {
 
 }  // namespace matgo
 
-QTEST_MAIN(matgo::QtSettingsStoreTest)
+MATGO_QT_TEST(qt_settings_store, matgo::QtSettingsStoreTest)
 #include "qt_settings_store_test.moc"

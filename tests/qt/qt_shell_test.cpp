@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "platform/qt/qt_shell.h"
+#include "qt_test_object.h"
 
 namespace matgo {
 
@@ -171,5 +172,5 @@ class QtShellTest : public QObject {
 
 }  // namespace matgo
 
-QTEST_MAIN(matgo::QtShellTest)
+MATGO_QT_TEST(qt_shell, matgo::QtShellTest)
 #include "qt_shell_test.moc"

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "platform/qt/qt_single_instance.h"
+#include "qt_test_object.h"
 
 namespace matgo {
 
@@ -78,5 +79,5 @@ class QtSingleInstanceTest : public QObject {
 
 }  // namespace matgo
 
-QTEST_MAIN(matgo::QtSingleInstanceTest)
+MATGO_QT_TEST(qt_single_instance, matgo::QtSingleInstanceTest)
 #include "qt_single_instance_test.moc"

@@ -10,6 +10,7 @@
 #include "platform/qt/qt_canvas_factory.h"
 #include "platform/qt/scene_snapshot.h"
 #include "platform/qt/web_panel_view.h"
+#include "qt_test_object.h"
 #include "test_pictures.h"
 #include "windows/web_panels.h"
 
@@ -141,5 +142,5 @@ void RendererTest::aWebPanelSitsInsideItsBoxes() {
 
 }  // namespace matgo
 
-QTEST_MAIN(matgo::RendererTest)
+MATGO_QT_TEST(renderer, matgo::RendererTest)
 #include "renderer_test.moc"

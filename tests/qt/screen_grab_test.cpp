@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/qt/qt_screen_grab.h"
+#include "qt_test_object.h"
 
 namespace {
 
@@ -105,5 +106,5 @@ class ScreenGrabTest : public QObject {
     }
 };
 
-QTEST_MAIN(ScreenGrabTest)
+MATGO_QT_TEST(screen_grab, ScreenGrabTest)
 #include "screen_grab_test.moc"

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "platform/qt/window_placement.h"
+#include "qt_test_object.h"
 
 namespace matgo {
 
@@ -119,5 +120,5 @@ class WindowPlacementTest : public QObject {
 
 }  // namespace matgo
 
-QTEST_MAIN(matgo::WindowPlacementTest)
+MATGO_QT_TEST(window_placement, matgo::WindowPlacementTest)
 #include "window_placement_test.moc"

@@ -8,6 +8,9 @@
 
 namespace matgo {
 
+// The size in points of the text of the game's dialogs (options, items).
+constexpr int kDialogFontPoints = 9;
+
 class GameFonts {
   public:
     // Registers the NanumGothic fonts of the folder, else the system's, and makes NanumGothic the

@@ -10,14 +10,6 @@
 
 namespace matgo {
 
-namespace {
-
-// The key codes the game's key handler knows.
-constexpr int kKeyLeft = 37;
-constexpr int kKeyRight = 39;
-
-}  // namespace
-
 GameInputRouter::GameInputRouter(Game& game, const GameWindowScene& scene,
                                  std::function<void()> changed)
     : game_(game), scene_(scene), changed_(std::move(changed)) {}

@@ -15,13 +15,6 @@
 
 namespace matgo {
 
-namespace {
-
-// The game keeps the window's position in twips, 15 to a pixel.
-constexpr int kTwipsPerPixel = 15;
-
-}  // namespace
-
 GameWindowWidget::GameWindowWidget(Game& game, PictureCache& pictures, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       game_(game),

@@ -20,7 +20,6 @@ namespace matgo {
 
 namespace {
 
-constexpr int kFontPoints = 9;
 constexpr int kCountBoxWidth = 56;
 constexpr int kLoadingFontPoints = 11;
 
@@ -42,7 +41,7 @@ void setTextIfChanged(QLabel& label, const std::string& text) {
 ItemDialog::ItemDialog(Game& game, ItemWindow& window, QWidget* owner)
     : QWidget(owner, Qt::Dialog), game_(game), window_(window) {
     setWindowTitle(toQString(game.Program.Title));
-    setFont(GameFonts::at(kFontPoints, false));
+    setFont(GameFonts::at(kDialogFontPoints, false));
 
     auto* list = new QWidget;
     auto* listLayout = new QVBoxLayout(list);

@@ -18,7 +18,6 @@ namespace matgo {
 
 namespace {
 
-constexpr int kFontPoints = 9;
 const QColor kPreviewBackground(255, 255, 255);
 
 }  // namespace
@@ -28,7 +27,7 @@ OptionsDialog::OptionsDialog(Game& game, OptionsWindow& window, QtCanvasFactory&
     : QDialog(owner), game_(game), window_(window) {
     setModal(true);
     setWindowTitle(toQString(window.Caption));
-    setFont(GameFonts::at(kFontPoints, false));
+    setFont(GameFonts::at(kDialogFontPoints, false));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeSoundFrame());
     layout->addWidget(makeSpeedFrame());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scoring/bcals/big_num.h"
+#include "scoring/bcals/big_num_text.h"
 
 namespace matgo {
 

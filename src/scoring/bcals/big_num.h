@@ -1,11 +1,9 @@
 // The working form of a money amount during one calculation: a sign and base-10000 limbs of any
-// length, with parsing from and printing to the decimal text that is the stored form of every
-// amount, and the magnitude and signed operations that the text-level money arithmetic uses.
+// length, and the magnitude and signed operations that the text-level money arithmetic uses (its
+// text form: big_num_text.h).
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace matgo {
@@ -18,13 +16,6 @@ struct BigNum {
     std::int32_t sign = 0;               // 0 for zero and positive values, -1 for negative
     std::vector<std::int32_t> limbs{0};  // least significant first, each 0 .. 9999
 };
-
-// Blanks at both ends are ignored; an optional "+" or "-" and one or more ASCII digits make a
-// number, anything else reads as zero. Leading zeros are dropped and "-0" is plain zero.
-BigNum BigNum_Parse(std::string_view text);
-
-// "-" for negative values, then the digits without leading zeros.
-std::string BigNum_ToText(const BigNum& number);
 
 // -1, 0 or 1 as |x| is smaller than, equal to or larger than |y|.
 int BigNum_CompareMagnitude(const BigNum& x, const BigNum& y);

@@ -1,4 +1,4 @@
-#include "scoring/bcals/big_num.h"
+#include "scoring/bcals/big_num_text.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "scoring/bcals/bcals.h"
+#include "scoring/bcals/money_unit_text.h"
 
 #include <array>
 #include <string>
 
-#include "scoring/bcals/big_num.h"
+#include "scoring/bcals/big_num_text.h"
 
 namespace matgo {
 

@@ -1,4 +1,4 @@
-#include "scoring/bcals/bcals.h"
+#include "scoring/bcals/room_title.h"
 
 #include <string>
 

@@ -15,9 +15,10 @@
 
 #include "client_harness.h"
 #include "engine/game.h"
-#include "support/scripted_service.h"
 #include "platform/qt/login_dialog.h"
 #include "platform/qt/today_dialog.h"
+#include "qt_test_object.h"
+#include "support/scripted_service.h"
 
 namespace matgo::test {
 
@@ -242,5 +243,5 @@ class ClientDesktopTest : public QObject {
 
 }  // namespace matgo::test
 
-QTEST_MAIN(matgo::test::ClientDesktopTest)
+MATGO_QT_TEST(client_desktop, matgo::test::ClientDesktopTest)
 #include "client_desktop_test.moc"

@@ -17,6 +17,7 @@
 #include "client_harness.h"
 #include "engine/game.h"
 #include "platform/qt/options_dialog.h"
+#include "qt_test_object.h"
 #include "window_expert.h"
 #include "windows/options_window.h"
 
@@ -196,5 +197,5 @@ class ClientExpertTest : public QObject {
 
 }  // namespace matgo::test
 
-QTEST_MAIN(matgo::test::ClientExpertTest)
+MATGO_QT_TEST(client_expert, matgo::test::ClientExpertTest)
 #include "client_expert_test.moc"

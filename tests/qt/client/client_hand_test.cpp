@@ -15,6 +15,7 @@
 #include "engine/game.h"
 #include "platform/qt/item_dialog.h"
 #include "platform/qt/options_dialog.h"
+#include "qt_test_object.h"
 #include "windows/options_window.h"
 
 namespace matgo::test {
@@ -154,5 +155,5 @@ class ClientHandTest : public QObject {
 
 }  // namespace matgo::test
 
-QTEST_MAIN(matgo::test::ClientHandTest)
+MATGO_QT_TEST(client_hand, matgo::test::ClientHandTest)
 #include "client_hand_test.moc"

@@ -21,6 +21,7 @@
 #include "engine/table_access.h"
 #include "platform/qt/hand_list_dialog.h"
 #include "platform/qt/replay_bar.h"
+#include "qt_test_object.h"
 #include "records/hand_outcome.h"
 #include "records/record_line.h"
 #include "replay/record_check.h"
@@ -266,5 +267,5 @@ class ClientRecordsTest : public QObject {
 
 }  // namespace matgo::test
 
-QTEST_MAIN(matgo::test::ClientRecordsTest)
+MATGO_QT_TEST(client_records, matgo::test::ClientRecordsTest)
 #include "client_records_test.moc"

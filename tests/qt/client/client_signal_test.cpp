@@ -10,6 +10,7 @@
 
 #include "client_harness.h"
 #include "engine/game.h"
+#include "qt_test_object.h"
 #include "support/scripted_service.h"
 
 namespace matgo::test {
@@ -77,5 +78,5 @@ class ClientSignalTest : public QObject {
 
 }  // namespace matgo::test
 
-QTEST_MAIN(matgo::test::ClientSignalTest)
+MATGO_QT_TEST(client_signal, matgo::test::ClientSignalTest)
 #include "client_signal_test.moc"

@@ -10,6 +10,7 @@
 #include "client_harness.h"
 #include "engine/game.h"
 #include "platform/qt/login_dialog.h"
+#include "qt_test_object.h"
 #include "support/scripted_service.h"
 
 namespace matgo::test {
@@ -142,5 +143,5 @@ class ClientStartTest : public QObject {
 
 }  // namespace matgo::test
 
-QTEST_MAIN(matgo::test::ClientStartTest)
+MATGO_QT_TEST(client_start, matgo::test::ClientStartTest)
 #include "client_start_test.moc"

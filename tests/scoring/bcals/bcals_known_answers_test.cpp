@@ -4,6 +4,7 @@
 
 #include "scoring/bcals/bcals.h"
 #include "scoring/bcals/big_num.h"
+#include "scoring/bcals/big_num_text.h"
 
 namespace matgo {
 namespace {

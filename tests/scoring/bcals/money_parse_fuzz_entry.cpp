@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "scoring/bcals/bcals.h"
-#include "scoring/bcals/big_num.h"
+#include "scoring/bcals/big_num_text.h"
+#include "scoring/bcals/money_unit_text.h"
 
 namespace matgo {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "scoring/bcals/bcals.h"
+#include "scoring/bcals/money_unit_text.h"
+#include "scoring/bcals/room_title.h"
 
 namespace matgo {
 namespace {
