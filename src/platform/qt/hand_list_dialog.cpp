@@ -14,6 +14,7 @@
 
 #include "records/record_line.h"
 #include "scoring/bcals/bcals.h"
+#include "scoring/bcals/money_unit_text.h"
 
 namespace matgo {
 
