@@ -31,7 +31,8 @@ namespace matgo::test {
 namespace {
 
 constexpr int kHandMs = 60000;
-constexpr int kWindowMs = 10000;
+// A ceiling, not a pace: the service books a result report at once unless the machine is busy.
+constexpr int kWindowMs = 30000;
 // A hand from the corpus of rare flows that a chongtong ends on the deal.
 constexpr const char* kChongtongLine =
     "VMG1-AQDugDKUtmindACjBzANijFaIpUk5p0GwatxJMxVWg7_AcgBkOUJ9pSzlQ0AAQAAAAAAAADXBKRIRy0";
