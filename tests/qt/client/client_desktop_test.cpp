@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
@@ -70,15 +69,6 @@ double differenceFromButton(ClientDriver& client, const ButtonPlace& button) {
 
 constexpr double kDrawnThere = 8.0;
 
-// A loopback address where nothing listens.
-QString refusingUrl() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("http://127.0.0.1:%1/").arg(port);
-}
-
 QRect screenArea(const QWidget& window) {
     return window.screen()->availableGeometry();
 }
@@ -104,7 +94,7 @@ class ClientDesktopTest : public QObject {
     }
 
     void menuButtonsAreOnTheBoardFromTheStart() {
-        home_->setServer(refusingUrl());
+        home_->setServer(RefusingServiceUrl());
         ClientDriver client(home_->instanceName(QStringLiteral("menu")));
         QVERIFY(client.start());
         QVERIFY(client.app().window().isVisible());
@@ -204,7 +194,7 @@ class ClientDesktopTest : public QObject {
     }
 
     void gameWindowComesBackWhereItWasLeftAndAlwaysOnTheScreen() {
-        home_->setServer(refusingUrl());
+        home_->setServer(RefusingServiceUrl());
         const QString name = home_->instanceName(QStringLiteral("place"));
         {
             ClientDriver client(name);

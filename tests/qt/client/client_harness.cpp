@@ -13,6 +13,7 @@
 #include "platform/qt/qt_settings_store.h"
 #include "shell/settings_scope.h"
 #include "support/running_service.h"
+#include "support/scripted_service.h"
 
 namespace matgo::test {
 
@@ -305,6 +306,10 @@ void ClientDriver::playCard() {
     if (!choices.empty()) {
         clickBoard(choices[static_cast<std::size_t>(attempt_++) % choices.size()]);
     }
+}
+
+QString RefusingServiceUrl() {
+    return QStringLiteral("http://127.0.0.1:%1/").arg(ClosedLoopbackPort());
 }
 
 }  // namespace matgo::test

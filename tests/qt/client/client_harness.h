@@ -134,4 +134,7 @@ class ClientDriver : public QObject {
     int attempt_ = 0;
 };
 
+// A game service address on a loopback port where nothing listens.
+QString RefusingServiceUrl();
+
 }  // namespace matgo::test

@@ -2,7 +2,6 @@
 // once, and the sign-in when the game service cannot be understood (offline play) or does not
 // answer at all (the program ends).
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
@@ -22,15 +21,6 @@ constexpr int kWindowMs = 10000;
 // The shuffle shows before the deal.
 constexpr int kShuffleMs = 30000;
 
-// A loopback address where nothing listens.
-QString refusingUrl() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("http://127.0.0.1:%1/").arg(port);
-}
-
 }  // namespace
 
 class ClientStartTest : public QObject {
@@ -45,7 +35,7 @@ class ClientStartTest : public QObject {
     void cleanupTestCase() { home_.reset(); }
 
     void secondCopyOpensNoWindowAndBringsTheFirstForward() {
-        home_->setServer(refusingUrl());
+        home_->setServer(RefusingServiceUrl());
         const QString name = home_->instanceName(QStringLiteral("single"));
         ClientDriver first(name);
         QVERIFY(first.start());
@@ -63,7 +53,7 @@ class ClientStartTest : public QObject {
 
     // The program's end before the sign-in: the user's stored settings stay as they were.
     void closingTheLoginWindowEndsTheProgramOnce() {
-        home_->setServer(refusingUrl());
+        home_->setServer(RefusingServiceUrl());
         ClientDriver client(home_->instanceName(QStringLiteral("login-closed")));
         QSignalSpy finished(&client.app(), &GameApp::finished);
         QVERIFY(client.start());
@@ -126,7 +116,7 @@ class ClientStartTest : public QObject {
     }
 
     void silentServiceShowsTheLoginErrorAndEndsTheProgram() {
-        home_->setServer(refusingUrl(), 2);
+        home_->setServer(RefusingServiceUrl(), 2);
         ClientDriver client(home_->instanceName(QStringLiteral("silent")));
         QSignalSpy finished(&client.app(), &GameApp::finished);
         QVERIFY(client.start());
