@@ -123,7 +123,8 @@ def panel_gukjin():
 def panel_wave():
     img = lacquer_panel(223, 148)
     card_slots(img, [(69 + 51 * k, 11) for k in range(3)])
-    text_line(img, 111, 82, "흔드시겠습니까?", 13, fill=YELLOW)
+    # Left of the row where the game counts the seconds down in boxes (x 91..180, y 77..85).
+    text_line(img, 49, 81, "흔들까요?", 13, fill=YELLOW)
     button_wells(img, [(28, 96, 75, 34), (123, 96, 75, 34)])
     return img
 
