@@ -115,7 +115,8 @@ def panel_gostop():
 def panel_gukjin():
     img = lacquer_panel(223, 148, "국진 (9월 열끗)")
     text_line(img, 111, 48, "국진을 쌍피로 쓰시겠습니까?", 12)
-    text_line(img, 111, 72, "예: 쌍피   아니오: 열끗", 11, fill=(230, 200, 140))
+    # Below the row where the game counts the seconds down in boxes (y 65..73).
+    text_line(img, 111, 84, "예: 쌍피   아니오: 열끗", 11, fill=(230, 200, 140))
     button_wells(img, [(28, 96, 75, 34), (123, 96, 75, 34)])
     return img
 
@@ -123,7 +124,8 @@ def panel_gukjin():
 def panel_wave():
     img = lacquer_panel(223, 148)
     card_slots(img, [(69 + 51 * k, 11) for k in range(3)])
-    text_line(img, 111, 82, "흔드시겠습니까?", 13, fill=YELLOW)
+    # Left of the row where the game counts the seconds down in boxes (x 91..180, y 77..85).
+    text_line(img, 49, 81, "흔들까요?", 13, fill=YELLOW)
     button_wells(img, [(28, 96, 75, 34), (123, 96, 75, 34)])
     return img
 
@@ -140,8 +142,8 @@ def panel_notice(first_left):
 def panel_select():
     img = lacquer_panel(163, 126)
     card_slots(img, [(32, 16), (93, 16)])
-    text_line(img, 81, 92, "가져갈 패를", 12, fill=YELLOW)
-    text_line(img, 81, 109, "고르세요", 12, fill=YELLOW)
+    # Above the row where the game counts the seconds down in boxes (y 104..112).
+    text_line(img, 81, 87, "가져갈 패를 고르세요", 12, fill=YELLOW)
     return img
 
 

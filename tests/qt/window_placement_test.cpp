@@ -1,6 +1,6 @@
 // Where the game window and the news window go: the kept place of the game window, brought back
 // on the screen when the screens changed, and the news window beside the game window or, where
-// the screen has no room beside it, over the play area clear of the board's right-hand column.
+// the screen has no room beside it, over the board's right-hand columns below the menu buttons.
 #include <QtTest>
 
 #include "platform/qt/window_placement.h"
@@ -12,8 +12,12 @@ namespace {
 
 constexpr QSize kGameWindow{1000, 600};
 constexpr QSize kNewsWindow{504, 430};  // 500 x 400 in a frame with a title bar
-// The board's right-hand column begins at x 588, its start and item buttons at y 366.
-constexpr QPoint kPlayCorner{588, 366};
+// The board's right-hand columns below the menu buttons and the replay bar, above the chat's stop
+// button; and what holds the game's controls: the play area on the left and the row of the menu
+// buttons and the replay bar along the top.
+constexpr QRect kFreePart{588, 28, 412, 423};
+constexpr QRect kPlayArea{0, 0, 588, 600};
+constexpr QRect kTopRow{0, 0, 1000, 28};
 const QRect kLaptop{0, 0, 1280, 800};
 const QRect kDesktop{0, 0, 1920, 1080};
 
@@ -63,58 +67,55 @@ class WindowPlacementTest : public QObject {
         }
     }
 
-    void newsWindowGoesBesideTheGameWindowOrOverThePlayArea_data() {
-        QTest::addColumn<QRect>("game");
+    void newsWindowGoesBesideTheGameWindowOrOverItsFreePart_data() {
         QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QPoint>("game");
         QTest::addColumn<QPoint>("place");
-        QTest::newRow("room on the right")
-            << QRect(QPoint(100, 200), kGameWindow) << kDesktop << QPoint(1100, 200);
-        QTest::newRow("room on the left only")
-            << QRect(QPoint(900, 50), kGameWindow) << kDesktop << QPoint(396, 50);
-        // 1280 x 800 with the game window in the middle: no room on either side. The news
-        // window ends above the start and item buttons and reaches up over the screen's edge
-        // above the game window.
-        QTest::newRow("no room beside")
-            << QRect(QPoint(140, 100), kGameWindow) << kLaptop
-            << QPoint(140 + (kPlayCorner.x() - 504) / 2, 100 + kPlayCorner.y() - 430);
+        QTest::newRow("1920 x 1080: room on the right")
+            << kDesktop << QPoint(100, 200) << QPoint(1100, 200);
+        QTest::newRow("1920 x 1080: room on the left only")
+            << kDesktop << QPoint(900, 50) << QPoint(396, 50);
+        // No room beside: over the right-hand columns at the screen's right edge, just below
+        // the top row.
+        QTest::newRow("1280 x 800, centred") << kLaptop << QPoint(140, 100) << QPoint(776, 128);
+        QTest::newRow("1366 x 768, centred")
+            << QRect(0, 0, 1366, 768) << QPoint(183, 84) << QPoint(862, 112);
+        QTest::newRow("1440 x 900, centred")
+            << QRect(0, 0, 1440, 900) << QPoint(220, 150) << QPoint(936, 178);
+        QTest::newRow("1280 x 800 under a top panel")
+            << QRect(0, 27, 1280, 773) << QPoint(140, 113) << QPoint(776, 141);
+        QTest::newRow("1280 x 800, the game window at the top")
+            << kLaptop << QPoint(140, 0) << QPoint(776, 28);
+        QTest::newRow("1280 x 800, dragged partly off on the left")
+            << kLaptop << QPoint(-100, 300) << QPoint(776, 328);
+        QTest::newRow("second screen of 1280 x 800")
+            << QRect(1920, 0, 1280, 800) << QPoint(1960, 0) << QPoint(2696, 28);
     }
 
-    void newsWindowGoesBesideTheGameWindowOrOverThePlayArea() {
-        QFETCH(QRect, game);
+    void newsWindowGoesBesideTheGameWindowOrOverItsFreePart() {
         QFETCH(QRect, screen);
+        QFETCH(QPoint, game);
         QFETCH(QPoint, place);
-        const QPoint at = TodayWindow_Place(game, kNewsWindow, screen, kPlayCorner);
+        const QRect window(game, kGameWindow);
+        const QPoint at =
+            TodayWindow_Place(window, kNewsWindow, screen, kFreePart.translated(game));
         QCOMPARE(at, place);
         const QRect news(at, kNewsWindow);
         QVERIFY(screen.contains(news));
-        QVERIFY(!news.intersects(columnOf(game)));
-        QVERIFY(!news.intersects(buttonsOf(game)));
+        QVERIFY(!news.intersects(kPlayArea.translated(game)));
+        QVERIFY(!news.intersects(kTopRow.translated(game)));
     }
 
-    // With no room above the game window the news window stays on the screen, over the top of
-    // the buttons; still clear of the column.
-    void newsWindowStaysOnTheScreen() {
-        const QRect game(QPoint(1960, 0), kGameWindow);
-        const QRect screen(1920, 0, 1280, 800);
-        const QPoint at = TodayWindow_Place(game, kNewsWindow, screen, kPlayCorner);
-        QCOMPARE(at, QPoint(1960 + (kPlayCorner.x() - 504) / 2, 0));
-        QVERIFY(!QRect(at, kNewsWindow).intersects(columnOf(game)));
-
-        // Dragged partly off the screen, the game window cannot have it both over its play area
-        // and whole on the screen: the screen comes first.
-        const QPoint off = TodayWindow_Place(QRect(QPoint(-100, 300), kGameWindow), kNewsWindow,
-                                             kLaptop, kPlayCorner);
-        QVERIFY(kLaptop.contains(QRect(off, kNewsWindow)));
-    }
-
-  private:
-    static QRect columnOf(QRect game) {
-        return {game.left() + kPlayCorner.x(), game.top(), game.width() - kPlayCorner.x(),
-                game.height()};
-    }
-    // The start and item buttons, 229..570 across from y 366.
-    static QRect buttonsOf(QRect game) {
-        return {game.left() + 229, game.top() + kPlayCorner.y(), 570 - 229, 56};
+    // A screen narrower than the game window and the column together: the news window runs
+    // over the play area's right edge, yet stays on the screen and off the menu buttons.
+    void newsWindowOnANarrowScreenStaysOnItAndOffTheMenuButtons() {
+        const QRect screen(0, 0, 1024, 768);
+        const QPoint game(12, 84);
+        const QPoint at = TodayWindow_Place(QRect(game, kGameWindow), kNewsWindow, screen,
+                                            kFreePart.translated(game));
+        QCOMPARE(at, QPoint(520, 112));
+        QVERIFY(screen.contains(QRect(at, kNewsWindow)));
+        QVERIFY(!QRect(at, kNewsWindow).intersects(kTopRow.translated(game)));
     }
 };
 

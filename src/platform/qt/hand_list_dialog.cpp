@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "platform/qt/game_fonts.h"
 #include "records/record_line.h"
 #include "scoring/bcals/bcals.h"
 #include "scoring/bcals/money_unit_text.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int kColumns = 5;
 constexpr QSize kWindowSize{620, 460};
+constexpr int kHeadingPoints = 12;
 const QColor kProblemColour{200, 40, 40};
 const QColor kNoticeColour{20, 110, 40};
 
@@ -62,7 +64,11 @@ QStringList HandList_Row(const HandRecord& record) {
 
 HandListDialog::HandListDialog(QWidget* owner)
     : QWidget(owner, Qt::Dialog),
+      heading_(new QLabel(QStringLiteral("지난 판"), this)),
       table_(new QTableWidget(0, kColumns, this)),
+      empty_(
+          new QLabel(QStringLiteral("아직 저장된 판이 없습니다.\n한 판을 마치면 여기에 남습니다."),
+                     table_->viewport())),
       watch_(new QPushButton(QStringLiteral("다시 보기"), this)),
       copy_(new QPushButton(QStringLiteral("줄로 복사"), this)),
       line_(new QLineEdit(this)),
@@ -81,6 +87,13 @@ HandListDialog::HandListDialog(QWidget* owner)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // The window's name inside it too: where no window manager frames it, it has no title bar.
+    heading_->setFont(GameFonts::at(kHeadingPoints, true));
+    empty_->setAlignment(Qt::AlignCenter);
+    // Greyed, as an empty list's word rather than a row of it.
+    empty_->setEnabled(false);
+    auto* emptyPlace = new QVBoxLayout(table_->viewport());
+    emptyPlace->addWidget(empty_);
     line_->setPlaceholderText(QStringLiteral("받은 판의 줄 (VMG1-...)을 여기에 붙여 넣으세요"));
     message_->setWordWrap(true);
 
@@ -94,6 +107,7 @@ HandListDialog::HandListDialog(QWidget* owner)
     lineRow->addWidget(line_, 1);
     lineRow->addWidget(openLine_);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading_);
     layout->addWidget(table_, 1);
     layout->addLayout(chosenRow);
     layout->addLayout(lineRow);
@@ -124,10 +138,8 @@ void HandListDialog::setHands(std::vector<StoredHand> hands) {
     if (!hands_.empty()) {
         table_->selectRow(0);
     }
-    say(hands_.empty() ? QStringLiteral("아직 기록된 판이 없습니다. 한 판을 마치면 여기에 "
-                                        "남습니다.")
-                       : QString(),
-        false);
+    empty_->setVisible(hands_.empty());
+    say(QString(), false);
     updateButtons();
 }
 

@@ -1,7 +1,7 @@
 // The "지난 판" window: the hands the user played in the game window, newest first (date, result,
-// points, money, the computer's level). The chosen hand can be watched again on the board or
-// copied as its line of text; a line pasted into the box is opened to watch. A damaged or foreign
-// line is refused with the records' own message and changes nothing.
+// points, money, the computer's level), or a line saying there are none yet. The chosen hand can be
+// watched again on the board or copied as its line of text; a line pasted into the box is opened to
+// watch. A damaged or foreign line is refused with the records' own message and changes nothing.
 #pragma once
 
 #include <QWidget>
@@ -26,7 +26,9 @@ class HandListDialog final : public QWidget {
     // Watching is offered only while no hand runs on the board.
     void setWatchAllowed(bool allowed);
 
+    QLabel* heading() const { return heading_; }
     QTableWidget* table() const { return table_; }
+    QLabel* emptyLine() const { return empty_; }
     QPushButton* watchButton() const { return watch_; }
     QPushButton* copyButton() const { return copy_; }
     QLineEdit* lineBox() const { return line_; }
@@ -46,7 +48,9 @@ class HandListDialog final : public QWidget {
     void updateButtons();
 
     std::vector<StoredHand> hands_;
+    QLabel* heading_;
     QTableWidget* table_;
+    QLabel* empty_;
     QPushButton* watch_;
     QPushButton* copy_;
     QLineEdit* line_;

@@ -36,7 +36,11 @@ void centreOver(QWidget& window, const QWidget* owner) {
             ? owner->frameGeometry()
             : (window.screen() != nullptr ? window.screen()->availableGeometry() : QRect());
     if (area.isValid()) {
-        window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
+        // Centred as the game window is, so that the loading window lies exactly where the game
+        // window comes up after it.
+        QRect centred(QPoint(), window.size());
+        centred.moveCenter(area.center());
+        window.move(centred.topLeft());
     }
 }
 

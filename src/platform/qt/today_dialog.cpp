@@ -15,9 +15,10 @@ namespace matgo {
 
 namespace {
 
-// Where the board's right-hand column (the players' panels, the mission panel, the chat and the
-// menu buttons) and, below the play area, the start and item buttons begin on the game window.
-constexpr QPoint kPlayCorner{588, 366};
+// The part of the game window that holds no control of the game: the board's right-hand columns
+// (the players' panels, the mission, the chat's text and the ranking page) below the menu buttons
+// and the replay bar, above the chat's stop button.
+constexpr QRect kFreePart{588, 28, 412, 423};
 // Before a window is first shown its frame is not known yet (the window manager adds it when it
 // maps the window): the place allows for a title bar and thin borders.
 constexpr QMargins kFrameAllowance{4, 32, 4, 4};
@@ -77,7 +78,8 @@ void TodayDialog::placeBeside(const QWidget& owner) {
     const QRect frame = frameGeometry();
     const QRect framed = frame.size() == size() ? frame.marginsAdded(kFrameAllowance) : frame;
     // A window's place is its frame's corner.
-    move(TodayWindow_Place(owner.frameGeometry(), framed.size(), room, kPlayCorner));
+    const QRect free(owner.mapToGlobal(kFreePart.topLeft()), kFreePart.size());
+    move(TodayWindow_Place(owner.frameGeometry(), framed.size(), room, free));
 }
 
 void TodayDialog::closeEvent(QCloseEvent* event) {

@@ -26,8 +26,8 @@ class TodayDialog final : public QWidget {
     void sync();
     // The game unloaded the today window: it leaves the screen without asking the game again.
     void unload();
-    // Places the window beside the owner where the screen has room, else over the owner's play
-    // area, clear of the board's right-hand column and of the start and item buttons.
+    // Places the window beside the owner where the screen has room, else over the part of the
+    // owner that holds no control, as far as the screen allows.
     void placeBeside(const QWidget& owner);
 
     PanelBrowser* page() const { return page_; }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 
 namespace matgo {
 
@@ -64,19 +65,23 @@ std::string WindowPlace_Text(QPoint place) {
     return std::to_string(place.x()) + "," + std::to_string(place.y());
 }
 
-QPoint TodayWindow_Place(QRect game, QSize today, QRect screen, QPoint playCorner) {
+QPoint TodayWindow_Place(QRect game, QSize today, QRect screen, QRect free) {
     const int right = game.right() + 1;
     const int left = game.left() - today.width();
-    QPoint at;
-    if (right + today.width() <= screen.right() + 1) {
-        at = {right, game.top()};
-    } else if (left >= screen.left()) {
-        at = {left, game.top()};
-    } else {
-        at = game.topLeft() + QPoint((playCorner.x() - today.width()) / 2,
-                                     std::min(0, playCorner.y() - today.height()));
+    const std::array<QPoint, 4> places{
+        {{right, game.top()}, {left, game.top()}, {right, free.top()}, {left, free.top()}}};
+    const auto covered = [&](QPoint at) {
+        const QRect window = QRect(at, today).intersected(game);
+        return area(window) - area(window.intersected(free));
+    };
+    QPoint best = moveOnto(QRect(places.front(), today), screen);
+    for (const QPoint& place : places) {
+        const QPoint at = moveOnto(QRect(place, today), screen);
+        if (covered(at) < covered(best)) {
+            best = at;
+        }
     }
-    return moveOnto(QRect(at, today), screen);
+    return best;
 }
 
 }  // namespace matgo

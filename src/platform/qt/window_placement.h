@@ -24,11 +24,10 @@ std::optional<QPoint> WindowPlace_Read(std::string_view text);
 std::string WindowPlace_Text(QPoint place);
 
 // The news window's place: beside the game window, on its right or else on its left, when the
-// screen has room for it there; otherwise over the board's play area, with its bottom right
-// corner at most at playCorner of the game window, where the board's right-hand column (x) and
-// the start and item buttons (y) begin, so that it hides none of the column's panels and
-// buttons and leaves the way to the first hand open; it reaches up over the game window's top
-// edge as far as needed. Always on the screen, which comes first.
-QPoint TodayWindow_Place(QRect game, QSize today, QRect screen, QPoint playCorner);
+// screen has room for it there. Where it has none, of those two places moved onto the screen, at
+// the game window's top or at the top of its free part, the one that covers the least of the game
+// window outside its free part (the part that holds no control); the first of equals. Always on
+// the screen.
+QPoint TodayWindow_Place(QRect game, QSize today, QRect screen, QRect free);
 
 }  // namespace matgo

@@ -24,9 +24,9 @@ namespace matgo::test {
 namespace {
 
 constexpr int kWindowMs = 10000;
-// The board's right-hand column: the players' panels, the mission panel, the chat and the menu
-// buttons.
-constexpr int kColumnX = 588;
+// The board's play area, left of its right-hand columns: the cards, the question panels, the
+// start and item buttons.
+constexpr QRect kPlayArea{0, 0, 588, 600};
 
 struct ButtonPlace {
     const char* picture;
@@ -120,7 +120,7 @@ class ClientDesktopTest : public QObject {
         }
     }
 
-    void newsWindowLeavesTheBoardsColumnFreeAndClosesByItsOwnButton() {
+    void newsWindowCoversNoControlOfTheBoardAndClosesByItsOwnButton() {
         home_->setServer(QString::fromStdString(gibberish_->baseUrl()));
         ClientDriver client(home_->instanceName(QStringLiteral("news")));
         QVERIFY(client.start());
@@ -129,20 +129,18 @@ class ClientDesktopTest : public QObject {
                                      client.app().windows().today()->isVisible(),
                                  kWindowMs);
         TodayDialog& today = *client.app().windows().today();
-        const QRect game = client.app().window().frameGeometry();
+        const QPoint board = client.app().window().mapToGlobal(QPoint(0, 0));
         const QRect news = today.frameGeometry();
-        const QRect column(game.left() + kColumnX, game.top(), game.width() - kColumnX,
-                           game.height());
-        QVERIFY2(!news.intersects(column), qPrintable(QStringLiteral("news at %1,%2 %3x%4")
-                                                          .arg(news.x())
-                                                          .arg(news.y())
-                                                          .arg(news.width())
-                                                          .arg(news.height())));
-        QVERIFY(screenArea(today).contains(news));
-        // The way to the first hand stays open.
-        for (const ButtonPlace& button : kHandButtons) {
-            QVERIFY2(!news.intersects(button.at.translated(game.topLeft())), button.picture);
+        QVERIFY2(!news.intersects(kPlayArea.translated(board)),
+                 qPrintable(QStringLiteral("news at %1,%2 %3x%4")
+                                .arg(news.x())
+                                .arg(news.y())
+                                .arg(news.width())
+                                .arg(news.height())));
+        for (const ButtonPlace& button : kMenuButtons) {
+            QVERIFY2(!news.intersects(button.at.translated(board)), button.picture);
         }
+        QVERIFY(screenArea(today).contains(news));
 
         QVERIFY(today.closeButton()->isVisible());
         QTest::mouseClick(today.closeButton(), Qt::LeftButton);

@@ -87,14 +87,10 @@ class ClientExpertTest : public QObject {
 
   private slots:
     void initTestCase() {
-        GameApp_PrepareApplication();
-        home_ = std::make_unique<ClientHome>();
-        service_ = std::make_unique<ServiceWithAccount>();
-        home_->setServer(service_->url());
-        home_->setGameSetting(QStringLiteral("Level"), QStringLiteral("고수님"));
-        client_ = std::make_unique<ClientDriver>(home_->instanceName(QStringLiteral("expert")));
-        QVERIFY(client_->start());
-        QVERIFY(client_->signIn(service_->name, service_->password));
+        QVERIFY(StartClientAgainstService(
+            {.instance = QStringLiteral("expert"),
+             .gameSettings = {{QStringLiteral("Level"), QStringLiteral("고수님")}}},
+            home_, service_, client_));
     }
 
     void cleanupTestCase() {

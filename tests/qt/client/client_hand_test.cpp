@@ -34,12 +34,8 @@ class ClientHandTest : public QObject {
 
   private slots:
     void initTestCase() {
-        GameApp_PrepareApplication();
-        home_ = std::make_unique<ClientHome>();
-        service_ = std::make_unique<ServiceWithAccount>();
-        home_->setServer(service_->url());
-        client_ = std::make_unique<ClientDriver>(home_->instanceName(QStringLiteral("hand")));
-        QVERIFY(client_->start());
+        QVERIFY(StartClientAgainstService({.instance = QStringLiteral("hand"), .signIn = false},
+                                          home_, service_, client_));
         QVERIFY(client_->app().window().isVisible());
     }
 

@@ -308,6 +308,23 @@ void ClientDriver::playCard() {
     }
 }
 
+bool StartClientAgainstService(const ClientStartOptions& options, std::unique_ptr<ClientHome>& home,
+                               std::unique_ptr<ServiceWithAccount>& service,
+                               std::unique_ptr<ClientDriver>& client) {
+    GameApp_PrepareApplication();
+    home = std::make_unique<ClientHome>();
+    service = std::make_unique<ServiceWithAccount>();
+    home->setServer(service->url());
+    for (const auto& [key, value] : options.gameSettings) {
+        home->setGameSetting(key, value);
+    }
+    client = std::make_unique<ClientDriver>(home->instanceName(options.instance));
+    if (!client->start()) {
+        return false;
+    }
+    return !options.signIn || client->signIn(service->name, service->password);
+}
+
 QString RefusingServiceUrl() {
     return QStringLiteral("http://127.0.0.1:%1/").arg(ClosedLoopbackPort());
 }

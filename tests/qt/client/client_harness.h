@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/game_events.h"
 #include "game_app.h"
@@ -133,6 +135,24 @@ class ClientDriver : public QObject {
     int depth_ = 0;
     int attempt_ = 0;
 };
+
+// What an end-to-end test sets before its client starts, besides the service's address. Every
+// member has an initialiser, so that a test names only what it sets.
+struct ClientStartOptions {
+    // The copy's name among the clients of the test program.
+    QString instance{};
+    // Game settings (key, value) stored before the start.
+    std::vector<std::pair<QString, QString>> gameSettings{};
+    // Signs in with the account's name and password once the windows are up.
+    bool signIn = true;
+};
+
+// The start of a test against the real game service: the application named, a home of its own,
+// a service with one account that the settings point to, and a client started there and signed
+// in by typing unless told not to. False when the client opens no window or the sign-in fails.
+bool StartClientAgainstService(const ClientStartOptions& options, std::unique_ptr<ClientHome>& home,
+                               std::unique_ptr<ServiceWithAccount>& service,
+                               std::unique_ptr<ClientDriver>& client);
 
 // A game service address on a loopback port where nothing listens.
 QString RefusingServiceUrl();

@@ -44,13 +44,8 @@ class ClientRecordsTest : public QObject {
 
   private slots:
     void initTestCase() {
-        GameApp_PrepareApplication();
-        home_ = std::make_unique<ClientHome>();
-        service_ = std::make_unique<ServiceWithAccount>();
-        home_->setServer(service_->url());
-        client_ = std::make_unique<ClientDriver>(home_->instanceName(QStringLiteral("records")));
-        QVERIFY(client_->start());
-        QVERIFY(client_->signIn(service_->name, service_->password));
+        QVERIFY(StartClientAgainstService({.instance = QStringLiteral("records")}, home_, service_,
+                                          client_));
         QVERIFY(client_->game().OnlineMode);
     }
 
