@@ -39,7 +39,7 @@ void HandHistory::keep(const HandRecord& record) {
 
 void HandHistory::follow(bool atRest) {
     if (replay_) {
-        if (atRest && (replay_->leaving() || replay_->over())) {
+        if (atRest && (replay_->leaving() || (replay_->over() && !replay_->steppingBack()))) {
             replay_->end();
             replay_.reset();
             nextListener();

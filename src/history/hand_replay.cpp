@@ -54,7 +54,8 @@ void HandReplay::keep() {
              game_.GameInfo.FirstPlayerName,
              game_.GameInfo.ItemFlag,
              game_.HandStartBalance,
-             game_.OnlineMode};
+             game_.OnlineMode,
+             game_.window.채팅출력창};
     game_.OnlineMode = false;
 }
 
@@ -102,6 +103,35 @@ void HandReplay::end() {
     game_.decisions = listener_;
 }
 
+void HandReplay::stepBack() {
+    if (!begun_ || leaving_ || steppingBack() || runningUp() || played() == 0) {
+        return;
+    }
+    backTo_ = played() - 1;
+}
+
+void HandReplay::restart(std::function<void()> arrived) {
+    if (!begun_ || !backTo_) {
+        return;
+    }
+    runUpTo_ = backTo_;
+    backTo_.reset();
+    arrived_ = std::move(arrived);
+    clearTable();
+    putBack();
+    game_.OnlineMode = false;
+    // The commentary too reads as it did when the hand was dealt.
+    game_.window.채팅출력창 = kept_.chat;
+    replayer_ = RecordReplayer(record_.decisions, RecordReplayer::TimeOuts::AsPlayed);
+    paused_ = false;
+    steps_ = 0;
+    if (!Record_Deal(game_, record_)) {
+        runUpTo_.reset();
+        arrived_ = nullptr;
+        leaving_ = true;
+    }
+}
+
 void HandReplay::step() {
     paused_ = true;
     steps_ = 1;
@@ -112,14 +142,24 @@ bool HandReplay::over() const {
 }
 
 std::optional<Decision> HandReplay::ask(Game& game, const DecisionPoint& point) {
+    if (runUpTo_ && played() >= *runUpTo_) {
+        runUpTo_.reset();
+        paused_ = true;
+        steps_ = 0;
+        if (arrived_) {
+            std::exchange(arrived_, nullptr)();
+        }
+    }
     if (atEnd()) {
         paused_ = true;
         steps_ = 0;
     }
-    while (paused_ && steps_ == 0 && !leaving_ && game.window.Loaded) {
+    while (paused_ && steps_ == 0 && !leaving_ && !backTo_ && game.window.Loaded) {
+        held_ = true;
         game.platform.loop.wait(kPauseCheckSeconds);
     }
-    if (leaving_) {
+    held_ = false;
+    if (leaving_ || backTo_) {
         return std::nullopt;
     }
     return replayer_.ask(game, point);
