@@ -59,10 +59,12 @@ ClientHandHistory::ClientHandHistory(Game& game, QtEventLoop& loop, GameWindowWi
       loop_(loop),
       window_(window),
       store_(folder),
+      look_(window.scene()),
       history_(game, store_, std::move(makeListener),
                [](const std::string& problem) { qWarning("%s", problem.c_str()); }),
       listButton_(new QPushButton(QStringLiteral("지난 판 보기"), &window)),
       bar_(new ReplayBar(&window)) {
+    history_.setWindowLook(&look_);
     listButton_->setObjectName(QStringLiteral("handListButton"));
     listButton_->setGeometry(kListButtonPlace);
     listButton_->setStyleSheet(QString::fromLatin1(kListButtonStyle));

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "canvas_look.h"
 #include "history/hand_history.h"
 #include "history/hand_store.h"
 #include "platform/qt/hand_list_dialog.h"
@@ -55,6 +56,7 @@ class ClientHandHistory final : public QObject {
     QtEventLoop& loop_;
     GameWindowWidget& window_;
     HandStore store_;
+    CanvasLook look_;
     HandHistory history_;
     QPushButton* listButton_;
     QPointer<HandListDialog> list_;

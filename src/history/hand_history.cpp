@@ -77,7 +77,7 @@ bool HandHistory::watch(const HandRecord& record) {
     if (!mayWatch()) {
         return false;
     }
-    replay_ = std::make_unique<HandReplay>(game_, record);
+    replay_ = std::make_unique<HandReplay>(game_, record, look_);
     if (!replay_->begin()) {
         replay_.reset();
         return false;

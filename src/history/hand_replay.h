@@ -19,6 +19,7 @@
 #include <string>
 
 #include "engine/game.h"
+#include "history/window_look.h"
 #include "records/hand_record.h"
 #include "records/record_replayer.h"
 
@@ -26,7 +27,8 @@ namespace matgo {
 
 class HandReplay final : public HandDecisions {
   public:
-    HandReplay(Game& game, HandRecord record);
+    // The look, when given, is kept before the deal and put back when the hand is dealt again.
+    HandReplay(Game& game, HandRecord record, WindowLook* look = nullptr);
     HandReplay(const HandReplay&) = delete;
     HandReplay& operator=(const HandReplay&) = delete;
 
@@ -56,7 +58,7 @@ class HandReplay final : public HandDecisions {
     // Between restart() and the arrival.
     bool runningUp() const { return runUpTo_.has_value(); }
     // Held at a question, waiting for the watcher.
-    bool held() const { return held_; }
+    bool held() const { return held_ && !mayGoOn(); }
     // The hand has ended and its result was dismissed: nothing is left to watch.
     bool over() const;
 
@@ -84,15 +86,21 @@ class HandReplay final : public HandDecisions {
         std::string handStartBalance;
         bool online = false;
         ChatBox chat;
+        std::int16_t opponent = 0;
+        Random random;
     };
 
     void keep();
     void putBack();
+    void drawPlayers();
+    void hideBoardButtons();
+    bool mayGoOn() const;
     void clearTable();
 
     Game& game_;
     HandRecord record_;
     RecordReplayer replayer_;
+    WindowLook* look_;
     HandDecisions* listener_ = nullptr;
     Kept kept_;
     bool begun_ = false;
