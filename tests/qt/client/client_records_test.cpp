@@ -164,17 +164,15 @@ class ClientRecordsTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(listButton()->isVisible(), kWindowMs);
     }
 
-    // Forward one decision at a time to the question after the k-th, looking at the board held at
-    // each question; then back one at a time to the deal, each time held at a board that is the
-    // one seen there; forward again to the first; and a step back left at once.
+    // Forward one decision at a time to the hand's result, looking at the board held at each
+    // question; then back one at a time to the deal, each time held at a board that is the one
+    // seen there, pixel for pixel; forward again to the first; and a step back left at once.
     void aStepBackHoldsTheBoardAsItWasAtTheQuestionBefore() {
         Game& game = client_->game();
         const std::string balance = game.Account.Balance;
-        // The last question held is the hand's last, so that a step back from it plays the hand
-        // to its end by the rules before it is dealt again.
-        QVERIFY(kept_.decisions.size() >= 3);
-        const std::size_t k = kept_.decisions.size() - 2;
-        std::vector<QImage> seen(k + 2);
+        const std::size_t total = kept_.decisions.size();
+        QVERIFY(total >= 2);
+        std::vector<QImage> seen(total);
         std::vector<std::size_t> backTo;
         QStringList faults;
         enum class Phase { Forward, Back, ForwardAgain, Left } phase = Phase::Forward;
@@ -189,6 +187,14 @@ class ClientRecordsTest : public QObject {
         QTimer look;
         connect(&look, &QTimer::timeout, this, [&] {
             HandReplay* watched = replay();
+            if (phase == Phase::Forward && watched != nullptr && game.window.picResult.Visible) {
+                if (!bar()->backButton()->isEnabled()) {
+                    faults << QStringLiteral("no step back from the result");
+                }
+                phase = Phase::Back;
+                QTest::mouseClick(bar()->backButton(), Qt::LeftButton);
+                return;
+            }
             if (watched == nullptr || !watched->held() || watched->runningUp()) {
                 return;
             }
@@ -199,12 +205,7 @@ class ClientRecordsTest : public QObject {
             switch (phase) {
                 case Phase::Forward:
                     seen[at] = client_->app().window().grab().toImage();
-                    if (at <= k) {
-                        QTest::mouseClick(bar()->stepButton(), Qt::LeftButton);
-                        return;
-                    }
-                    phase = Phase::Back;
-                    QTest::mouseClick(bar()->backButton(), Qt::LeftButton);
+                    QTest::mouseClick(bar()->stepButton(), Qt::LeftButton);
                     return;
                 case Phase::Back:
                     backTo.push_back(at);
@@ -233,7 +234,7 @@ class ClientRecordsTest : public QObject {
         look.stop();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         std::vector<std::size_t> expected;
-        for (std::size_t at = k + 1; at-- > 0;) {
+        for (std::size_t at = total; at-- > 0;) {
             expected.push_back(at);
         }
         QCOMPARE(backTo, expected);
