@@ -5,7 +5,7 @@
 //
 // A step back deals the hand again and answers from the start up to the question before the
 // last decision played, where the replay is held. Whoever drives the game runs it meanwhile on
-// virtual time, so that the run-up takes no longer than the game's own steps.
+// virtual time, so that the run-up does not take as long as the hand did.
 //
 // The hand changes nothing that lasts: what it books (the balance, the counters, the stake and
 // bonus cards it resets) is put back when the replay ends, and the game service hears nothing of
