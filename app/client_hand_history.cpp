@@ -19,6 +19,8 @@ namespace {
 
 // How many hands the window lists.
 constexpr int kListedHands = 300;
+// Game time after which a run-up that never reaches its question gives up; a hand takes minutes.
+constexpr double kRunUpLimitSeconds = 3 * 3600;
 // Under the start and item buttons, on the felt that stays empty between hands, clear of the
 // user's status bar.
 constexpr QRect kListButtonPlace{279, 424, 240, 21};
@@ -57,10 +59,12 @@ ClientHandHistory::ClientHandHistory(Game& game, QtEventLoop& loop, GameWindowWi
       loop_(loop),
       window_(window),
       store_(folder),
+      look_(window.scene()),
       history_(game, store_, std::move(makeListener),
                [](const std::string& problem) { qWarning("%s", problem.c_str()); }),
       listButton_(new QPushButton(QStringLiteral("지난 판 보기"), &window)),
       bar_(new ReplayBar(&window)) {
+    history_.setWindowLook(&look_);
     listButton_->setObjectName(QStringLiteral("handListButton"));
     listButton_->setGeometry(kListButtonPlace);
     listButton_->setStyleSheet(QString::fromLatin1(kListButtonStyle));
@@ -74,6 +78,7 @@ ClientHandHistory::ClientHandHistory(Game& game, QtEventLoop& loop, GameWindowWi
         }
         follow();
     });
+    connect(bar_, &ReplayBar::backRequested, this, &ClientHandHistory::stepBack);
     connect(bar_, &ReplayBar::stepRequested, this, [this] {
         if (HandReplay* replay = history_.replay()) {
             replay->step();
@@ -105,15 +110,26 @@ void ClientHandHistory::follow() {
         return;
     }
     const QScopedValueRollback<bool> following(following_, true);
-    history_.follow(loop_.waitDepth() == 0 && !timerTicking(game_.window));
+    const bool atRest = loop_.waitDepth() == 0 && !timerTicking(game_.window);
+    history_.follow(atRest);
+    HandReplay* replay = history_.replay();
+    if (replay == nullptr) {
+        // Left during a step back, before its run-up.
+        loop_.endRunUp();
+    } else if (replay->steppingBack() && atRest && !runUpPosted_) {
+        runUpPosted_ = true;
+        loop_.post([this] { runUp(); });
+    }
     const bool mayWatch = history_.mayWatch() && !game_.Account.Name.empty();
     listButton_->setVisible(mayWatch && game_.window.Visible);
     if (list_ != nullptr) {
         list_->setWatchAllowed(mayWatch);
     }
-    if (HandReplay* replay = history_.replay()) {
+    if (replay != nullptr) {
         const bool over = game_.GameInfo.HandState == "F" || replay->atEnd();
-        bar_->showProgress(replay->played(), replay->total(), replay->paused(), over);
+        const bool goingBack = replay->steppingBack() || replay->runningUp();
+        bar_->showProgress({replay->played(), replay->total(), replay->paused(), over,
+                            replay->played() > 0 && !goingBack && !replay->leaving()});
         bar_->show();
         bar_->raise();
     } else if (bar_->isVisible()) {
@@ -150,12 +166,47 @@ void ClientHandHistory::watch(const HandRecord& record) {
     listButton_->hide();
     loop_.post([this, record] {
         if (history_.mayWatch()) {
-            bar_->showProgress(0, record.decisions.size(), false, false);
+            bar_->showProgress({0, record.decisions.size(), false, false, false});
             bar_->show();
             history_.watch(record);
             window_.syncFromGame();
         }
     });
+}
+
+// The step under way finishes on virtual time, unseen and unheard; once the game is between its
+// steps, runUp() takes the replay back.
+void ClientHandHistory::stepBack() {
+    HandReplay* replay = history_.replay();
+    if (replay == nullptr) {
+        return;
+    }
+    replay->stepBack();
+    if (replay->steppingBack()) {
+        loop_.beginRunUp();
+    }
+    follow();
+}
+
+// Runs from the game's loop, not inside follow(), since the replay is held at its question
+// inside the run-up's last step and follow() must go on meanwhile.
+void ClientHandHistory::runUp() {
+    runUpPosted_ = false;
+    HandReplay* replay = history_.replay();
+    if (replay == nullptr || !replay->steppingBack()) {
+        loop_.endRunUp();
+        return;
+    }
+    loop_.beginRunUp();
+    replay->restart([this] {
+        loop_.endRunUp();
+        window_.syncFromGame();
+    });
+    // The replay may have arrived while the hand was dealt, and may even be stepping back again.
+    replay = history_.replay();
+    if (replay != nullptr && replay->runningUp()) {
+        loop_.runUp(kRunUpLimitSeconds);
+    }
 }
 
 bool ClientHandHistory::replayRunning() {

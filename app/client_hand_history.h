@@ -1,14 +1,16 @@
 // The client's side of the kept hands: the store in the user's data folder, the "지난 판" button
 // on the board (shown while no hand runs), the window that lists the hands, and the bar over the
-// board while one is watched again. During a replay the board takes no clicks but on the
-// replayed hand's result (the hand plays itself); the speed keys still work. Whatever the game
-// does, the history follows it on every pass of the event loop.
+// board while one is watched again, where a step back runs the hand up again on virtual time.
+// During a replay the board takes no clicks but on the replayed hand's result (the hand plays
+// itself); the speed keys still work. Whatever the game does, the history follows it on every pass
+// of the event loop.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <memory>
 
+#include "canvas_look.h"
 #include "history/hand_history.h"
 #include "history/hand_store.h"
 #include "platform/qt/hand_list_dialog.h"
@@ -45,6 +47,8 @@ class ClientHandHistory final : public QObject {
   private:
     void follow();
     void watch(const HandRecord& record);
+    void stepBack();
+    void runUp();
     bool replayRunning();
     bool onResult(const QEvent& event) const;
 
@@ -52,11 +56,13 @@ class ClientHandHistory final : public QObject {
     QtEventLoop& loop_;
     GameWindowWidget& window_;
     HandStore store_;
+    CanvasLook look_;
     HandHistory history_;
     QPushButton* listButton_;
     QPointer<HandListDialog> list_;
     ReplayBar* bar_;
     bool following_ = false;
+    bool runUpPosted_ = false;
 };
 
 // The store's folder for this user: "velmora-matgo" in $XDG_DATA_HOME or ~/.local/share.

@@ -39,7 +39,7 @@ void HandHistory::keep(const HandRecord& record) {
 
 void HandHistory::follow(bool atRest) {
     if (replay_) {
-        if (atRest && (replay_->leaving() || replay_->over())) {
+        if (atRest && (replay_->leaving() || (replay_->over() && !replay_->steppingBack()))) {
             replay_->end();
             replay_.reset();
             nextListener();
@@ -77,7 +77,7 @@ bool HandHistory::watch(const HandRecord& record) {
     if (!mayWatch()) {
         return false;
     }
-    replay_ = std::make_unique<HandReplay>(game_, record);
+    replay_ = std::make_unique<HandReplay>(game_, record, look_);
     if (!replay_->begin()) {
         replay_.reset();
         return false;

@@ -42,6 +42,8 @@ class HandHistory final : public HandListeners {
     // Begins watching the hand; false when none may begin now or the record cannot be dealt.
     bool watch(const HandRecord& record);
     HandReplay* replay() { return replay_.get(); }
+    // The window's look that replays keep and put back when they deal their hand again.
+    void setWindowLook(WindowLook* look) { look_ = look; }
     HandStore& store() { return store_; }
 
   private:
@@ -54,6 +56,7 @@ class HandHistory final : public HandListeners {
     ProblemReport report_;
     std::unique_ptr<HandRecorder> recorder_;
     std::unique_ptr<HandReplay> replay_;
+    WindowLook* look_ = nullptr;
     bool reported_ = false;
 };
 

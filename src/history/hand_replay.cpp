@@ -20,10 +20,11 @@ constexpr double kPauseCheckSeconds = 0.05;
 
 }  // namespace
 
-HandReplay::HandReplay(Game& game, HandRecord record)
+HandReplay::HandReplay(Game& game, HandRecord record, WindowLook* look)
     : game_(game),
       record_(std::move(record)),
-      replayer_(record_.decisions, RecordReplayer::TimeOuts::AsPlayed) {}
+      replayer_(record_.decisions, RecordReplayer::TimeOuts::AsPlayed),
+      look_(look) {}
 
 bool HandReplay::begin() {
     if (begun_ || game_.GameInfo.HandState != "F") {
@@ -35,15 +36,29 @@ bool HandReplay::begin() {
     game_.decisions = this;
     // The watcher is at the window: the idle close waits until the replay is over.
     Idle_Arm(game_, false);
-    // The board loses its start and item buttons as when the user starts a hand.
-    Board_Repaint(game_, kStartButton.at);
-    game_.window.픽쳐_게임판.canvas->refresh();
-    Board_HideItemButton(game_);
+    hideBoardButtons();
+    if (look_ != nullptr) {
+        look_->keep();
+    }
     if (!Record_Deal(game_, record_)) {
         end();
         return false;
     }
     return true;
+}
+
+void HandReplay::drawPlayers() {
+    for (int player = 0; player < kPlayers; ++player) {
+        Panel_DrawPlayer(game_, player);
+    }
+    Board_DrawRoomTitle(game_);
+}
+
+// The board loses its start and item buttons as when the user starts a hand.
+void HandReplay::hideBoardButtons() {
+    Board_Repaint(game_, kStartButton.at);
+    game_.window.픽쳐_게임판.canvas->refresh();
+    Board_HideItemButton(game_);
 }
 
 void HandReplay::keep() {
@@ -54,7 +69,10 @@ void HandReplay::keep() {
              game_.GameInfo.FirstPlayerName,
              game_.GameInfo.ItemFlag,
              game_.HandStartBalance,
-             game_.OnlineMode};
+             game_.OnlineMode,
+             game_.window.채팅출력창,
+             game_.window.OpponentIndex,
+             game_.random};
     game_.OnlineMode = false;
 }
 
@@ -94,12 +112,48 @@ void HandReplay::end() {
     leaving_ = true;
     clearTable();
     putBack();
-    for (int player = 0; player < kPlayers; ++player) {
-        Panel_DrawPlayer(game_, player);
-    }
-    Board_DrawRoomTitle(game_);
+    drawPlayers();
     Idle_Arm(game_, true);
     game_.decisions = listener_;
+}
+
+void HandReplay::stepBack() {
+    if (!begun_ || leaving_ || steppingBack() || runningUp() || played() == 0) {
+        return;
+    }
+    backTo_ = played() - 1;
+}
+
+void HandReplay::restart(std::function<void()> arrived) {
+    if (!begun_ || !backTo_) {
+        return;
+    }
+    runUpTo_ = backTo_;
+    backTo_.reset();
+    arrived_ = std::move(arrived);
+    clearTable();
+    putBack();
+    game_.OnlineMode = false;
+    // The board looks as it did before the first deal, not where the hand cut off got to: exactly
+    // where the window's look was kept, else with the side panel redrawn as the players were.
+    if (look_ != nullptr) {
+        look_->putBack();
+    } else {
+        drawPlayers();
+        hideBoardButtons();
+    }
+    // The same opponent, chance and commentary as when the hand was first dealt.
+    game_.window.채팅출력창 = kept_.chat;
+    game_.window.OpponentIndex = kept_.opponent;
+    game_.random = kept_.random;
+    replayer_ = RecordReplayer(record_.decisions, RecordReplayer::TimeOuts::AsPlayed);
+    paused_ = false;
+    steps_ = 0;
+    if (!Record_Deal(game_, record_)) {
+        runUpTo_.reset();
+        arrived_ = nullptr;
+        leaving_ = true;
+    }
 }
 
 void HandReplay::step() {
@@ -111,15 +165,29 @@ bool HandReplay::over() const {
     return begun_ && game_.GameInfo.HandState == "F" && !game_.window.picResult.Visible;
 }
 
+bool HandReplay::mayGoOn() const {
+    return !paused_ || steps_ > 0 || leaving_ || backTo_.has_value() || !game_.window.Loaded;
+}
+
 std::optional<Decision> HandReplay::ask(Game& game, const DecisionPoint& point) {
+    if (runUpTo_ && played() >= *runUpTo_) {
+        runUpTo_.reset();
+        paused_ = true;
+        steps_ = 0;
+        if (arrived_) {
+            std::exchange(arrived_, nullptr)();
+        }
+    }
     if (atEnd()) {
         paused_ = true;
         steps_ = 0;
     }
-    while (paused_ && steps_ == 0 && !leaving_ && game.window.Loaded) {
+    while (!mayGoOn()) {
+        held_ = true;
         game.platform.loop.wait(kPauseCheckSeconds);
     }
-    if (leaving_) {
+    held_ = false;
+    if (leaving_ || backTo_) {
         return std::nullopt;
     }
     return replayer_.ask(game, point);

@@ -1,6 +1,11 @@
 // A kept hand played again in the game window: dealt from its record, every question of either
 // side answered from it, with the window's own animations at the current card speed. The
-// watcher may pause before the next decision, step one decision at a time, or leave.
+// watcher may pause before the next decision, step one decision at a time forward or back, or
+// leave.
+//
+// A step back deals the hand again and answers from the start up to the question before the
+// last decision played, where the replay is held. Whoever drives the game runs it meanwhile on
+// virtual time, so that the run-up does not take as long as the hand did.
 //
 // The hand changes nothing that lasts: what it books (the balance, the counters, the stake and
 // bonus cards it resets) is put back when the replay ends, and the game service hears nothing of
@@ -9,9 +14,12 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/game.h"
+#include "history/window_look.h"
 #include "records/hand_record.h"
 #include "records/record_replayer.h"
 
@@ -19,7 +27,8 @@ namespace matgo {
 
 class HandReplay final : public HandDecisions {
   public:
-    HandReplay(Game& game, HandRecord record);
+    // The look, when given, is kept before the deal and put back when the hand is dealt again.
+    HandReplay(Game& game, HandRecord record, WindowLook* look = nullptr);
     HandReplay(const HandReplay&) = delete;
     HandReplay& operator=(const HandReplay&) = delete;
 
@@ -38,6 +47,18 @@ class HandReplay final : public HandDecisions {
     // From now on the game's questions go unanswered; the replay ends at the next end().
     void leave() { leaving_ = true; }
     bool leaving() const { return leaving_; }
+    // Asks to go back to the question before the last decision played; nothing when none was.
+    // From now on the game's questions go unanswered, until restart().
+    void stepBack();
+    bool steppingBack() const { return backTo_.has_value(); }
+    // Goes back as asked: the hand is taken off the table and dealt again as it began, and its
+    // decisions are answered up to that question, where `arrived` is called and the replay is
+    // held. Call only between the game's steps, as end().
+    void restart(std::function<void()> arrived);
+    // Between restart() and the arrival.
+    bool runningUp() const { return runUpTo_.has_value(); }
+    // Held at a question, waiting for the watcher.
+    bool held() const { return held_ && !mayGoOn(); }
     // The hand has ended and its result was dismissed: nothing is left to watch.
     bool over() const;
 
@@ -64,21 +85,32 @@ class HandReplay final : public HandDecisions {
         std::string itemFlag;
         std::string handStartBalance;
         bool online = false;
+        ChatBox chat;
+        std::int16_t opponent = 0;
+        Random random;
     };
 
     void keep();
     void putBack();
+    void drawPlayers();
+    void hideBoardButtons();
+    bool mayGoOn() const;
     void clearTable();
 
     Game& game_;
     HandRecord record_;
     RecordReplayer replayer_;
+    WindowLook* look_;
     HandDecisions* listener_ = nullptr;
     Kept kept_;
     bool begun_ = false;
     bool paused_ = false;
     bool leaving_ = false;
+    bool held_ = false;
     int steps_ = 0;
+    std::optional<std::size_t> backTo_;
+    std::optional<std::size_t> runUpTo_;
+    std::function<void()> arrived_;
 };
 
 }  // namespace matgo

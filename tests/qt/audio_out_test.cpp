@@ -133,7 +133,8 @@ void AudioOutTest::playsThroughANullSinkAndReportsTheEnd() {
     QTRY_VERIFY_WITH_TIMEOUT(!QMediaDevices::defaultAudioOutput().isNull(), 10000);
 
     QtTaskLoop loop;
-    QtAudioOut audio(loop);
+    bool silent = false;
+    QtAudioOut audio(loop, [&] { return silent; });
     HeadlessPlatform hp;
     const std::string caption = "VelmoraMatgo";
     SoundManager sounds({audio, hp.files, hp.dialogs}, caption);
@@ -157,6 +158,13 @@ void AudioOutTest::playsThroughANullSinkAndReportsTheEnd() {
     QVERIFY(sounds.Sound_Load(2, shippedSound(hp, "LOSE"), kSoundPlayWhenLoaded));
     sounds.Sound_Stop(2);
     QTRY_VERIFY_WITH_TIMEOUT(ends.lines.back() == "end 2", 5000);
+
+    // While the game runs ahead on virtual time nothing is heard: a sound is over at once.
+    silent = true;
+    QVERIFY(sounds.Sound_Load(1, shippedSound(hp, "WINNER"), kSoundPlayWhenLoaded));
+    QCOMPARE(ends.lines.back(), std::string("start 1"));
+    QCoreApplication::processEvents();
+    QCOMPARE(ends.lines.back(), std::string("end 1"));
     QVERIFY(hp.dialogs.shown().empty());
     sounds.Sound_Close();
 }

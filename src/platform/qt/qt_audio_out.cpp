@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace matgo {
 
@@ -46,7 +47,8 @@ std::optional<QAudioFormat> qtFormatOf(const AudioFormat& format) {
 
 }  // namespace
 
-QtAudioOut::QtAudioOut(EventLoop& loop) : loop_(loop) {}
+QtAudioOut::QtAudioOut(EventLoop& loop, std::function<bool()> silent)
+    : loop_(loop), silent_(std::move(silent)) {}
 
 QtAudioOut::~QtAudioOut() {
     for (auto& [device, entry] : devices_) {
@@ -79,6 +81,12 @@ bool QtAudioOut::write(AudioDevice device, std::span<const std::uint8_t> buffer)
         return false;
     }
     Device& entry = *it->second;
+    if (silent_ && silent_()) {
+        entry.playing = true;
+        ++entry.playback;
+        finish(device, entry);
+        return true;
+    }
     // The sink takes whole frames only.
     const std::size_t frameBytes = AudioFormat_FrameBytes(entry.format);
     const std::size_t bytes = buffer.size() - buffer.size() % frameBytes;

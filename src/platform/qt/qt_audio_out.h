@@ -1,13 +1,15 @@
 // The audio output of the game window: one QAudioSink per open device, on the system's default
 // output. Where no sound server or device is available, opening fails and the game goes on
 // silently. The sinks' state changes are taken on the user-interface thread and turned into done
-// notices posted to the game's event loop.
+// notices posted to the game's event loop. While `silent` holds (the game runs ahead on virtual
+// time), a buffer written is over at once and nothing is heard.
 #pragma once
 
 #include <QAudio>
 #include <QBuffer>
 #include <QByteArray>
 #include <QObject>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -20,7 +22,7 @@ namespace matgo {
 
 class QtAudioOut final : public AudioOut {
   public:
-    explicit QtAudioOut(EventLoop& loop);
+    explicit QtAudioOut(EventLoop& loop, std::function<bool()> silent = {});
     ~QtAudioOut() override;
     QtAudioOut(const QtAudioOut&) = delete;
     QtAudioOut& operator=(const QtAudioOut&) = delete;
@@ -49,6 +51,7 @@ class QtAudioOut final : public AudioOut {
     void finish(AudioDevice device, Device& entry);
 
     EventLoop& loop_;
+    std::function<bool()> silent_;
     // Receives the sinks' signals on the thread that made the output: the user-interface thread.
     QObject receiver_;
     std::map<AudioDevice, std::unique_ptr<Device>> devices_;

@@ -29,6 +29,11 @@ QtCanvas::QtCanvas(PictureCache& pictures, std::shared_ptr<const CanvasListener>
     image_.fill(Qt::transparent);
 }
 
+void QtCanvas::restore(const QImage& image) {
+    image_ = image;
+    ++revision_;
+}
+
 void QtCanvas::clear() {
     image_.fill(Qt::transparent);
     ++revision_;

@@ -36,6 +36,8 @@ class QtCanvas final : public Canvas {
 
     // The layer, with the screen's pixels and their ratio to the game's.
     const QImage& image() const { return image_; }
+    // Puts back a layer kept from image(); it counts as a change.
+    void restore(const QImage& image);
     // The layer's size in the game's pixels.
     QSize size() const { return image_.deviceIndependentSize().toSize(); }
     // Grows with every change of the layer, refreshed or not.

@@ -26,7 +26,7 @@ struct QtPlatform {
                         QString instanceName = QtSingleInstance::defaultName())
         : clock(loop),
           http(loop),
-          audio(loop),
+          audio(loop, [this] { return loop.runningUp(); }),
           instance(std::move(instanceName)),
           canvases(canvasFactory) {}
     QtPlatform(const QtPlatform&) = delete;

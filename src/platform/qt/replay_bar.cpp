@@ -24,6 +24,7 @@ ReplayBar::ReplayBar(QWidget* board)
     : QWidget(board),
       progress_(new QLabel(this)),
       pause_(new QPushButton(this)),
+      back_(new QPushButton(QStringLiteral("한 수 뒤로"), this)),
       step_(new QPushButton(QStringLiteral("한 수 앞으로"), this)),
       leave_(new QPushButton(QStringLiteral("나가기"), this)) {
     setObjectName(QStringLiteral("replayBar"));
@@ -33,23 +34,26 @@ ReplayBar::ReplayBar(QWidget* board)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 1, 4, 1);
     layout->addWidget(progress_, 1);
-    for (QPushButton* button : {pause_, step_, leave_}) {
+    for (QPushButton* button : {pause_, back_, step_, leave_}) {
         button->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(button);
     }
     connect(pause_, &QPushButton::clicked, this, &ReplayBar::pauseToggled);
+    connect(back_, &QPushButton::clicked, this, &ReplayBar::backRequested);
     connect(step_, &QPushButton::clicked, this, &ReplayBar::stepRequested);
     connect(leave_, &QPushButton::clicked, this, &ReplayBar::leaveRequested);
     hide();
 }
 
-void ReplayBar::showProgress(std::size_t played, std::size_t total, bool paused, bool over) {
-    progress_->setText(
-        over ? QStringLiteral("지난 판 다시 보기: 끝")
-             : QStringLiteral("지난 판 다시 보기: %1 / %2 수").arg(played).arg(total));
-    pause_->setText(paused ? QStringLiteral("계속") : QStringLiteral("멈춤"));
-    pause_->setEnabled(!over);
-    step_->setEnabled(!over && paused);
+void ReplayBar::showProgress(const ReplayProgress& progress) {
+    progress_->setText(progress.over ? QStringLiteral("지난 판 다시 보기: 끝")
+                                     : QStringLiteral("지난 판 다시 보기: %1 / %2 수")
+                                           .arg(progress.played)
+                                           .arg(progress.total));
+    pause_->setText(progress.paused ? QStringLiteral("계속") : QStringLiteral("멈춤"));
+    pause_->setEnabled(!progress.over);
+    back_->setEnabled(progress.mayStepBack);
+    step_->setEnabled(!progress.over && progress.paused);
 }
 
 }  // namespace matgo

@@ -2,10 +2,12 @@
 // clicking is kept when it ends; from the board's "지난 판" button he watches it again on the
 // board to the same result, with nothing reported and no money moved; the simulator's replay
 // check agrees with the record; a replay pauses, steps and is left at any moment to an empty
-// board; a hand copied as its line opens again, and a damaged line changes nothing. The
-// functions run in this order, on one running client.
+// board; a step back shows the board as it was at the question before and holds it there; a
+// hand copied as its line opens again, and a damaged line changes nothing. The functions run in
+// this order, on one running client.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -148,6 +151,90 @@ class ClientRecordsTest : public QObject {
         QCOMPARE(played[3], played[2]);
         QCOMPARE(game.GameInfo.HandState, std::string("F"));
         QVERIFY(!game.window.picResult.Visible);
+        for (int card = 0; card < kCardTableSize; ++card) {
+            QVERIFY2(!CardImage(game, card).Visible, qPrintable(QString::number(card)));
+        }
+        QCOMPARE(game.Account.Balance, balance);
+        QCOMPARE(service_->balance(), balance);
+        QTRY_VERIFY_WITH_TIMEOUT(listButton()->isVisible(), kWindowMs);
+    }
+
+    // Forward one decision at a time to the hand's result, looking at the board held at each
+    // question; then back one at a time to the deal, each time held at a board that is the one
+    // seen there, pixel for pixel; forward again to the first; and a step back left at once.
+    void aStepBackHoldsTheBoardAsItWasAtTheQuestionBefore() {
+        Game& game = client_->game();
+        const std::string balance = game.Account.Balance;
+        const std::size_t total = kept_.decisions.size();
+        QVERIFY(total >= 2);
+        std::vector<QImage> seen(total);
+        std::vector<std::size_t> backTo;
+        QStringList faults;
+        enum class Phase { Forward, Back, ForwardAgain, Left } phase = Phase::Forward;
+        const auto expectSeen = [&](std::size_t at) {
+            if (client_->app().window().grab().toImage() != seen[at]) {
+                faults << QStringLiteral("the board at question %1 differs").arg(at);
+            }
+            if (!replay()->paused()) {
+                faults << QStringLiteral("not paused at question %1").arg(at);
+            }
+        };
+        QTimer look;
+        connect(&look, &QTimer::timeout, this, [&] {
+            HandReplay* watched = replay();
+            if (phase == Phase::Forward && watched != nullptr && game.window.picResult.Visible) {
+                if (!bar()->backButton()->isEnabled()) {
+                    faults << QStringLiteral("no step back from the result");
+                }
+                phase = Phase::Back;
+                QTest::mouseClick(bar()->backButton(), Qt::LeftButton);
+                return;
+            }
+            if (watched == nullptr || !watched->held() || watched->runningUp()) {
+                return;
+            }
+            const std::size_t at = watched->played();
+            if (bar()->backButton()->isEnabled() != (at > 0)) {
+                faults << QStringLiteral("step back offered wrongly at %1").arg(at);
+            }
+            switch (phase) {
+                case Phase::Forward:
+                    seen[at] = client_->app().window().grab().toImage();
+                    QTest::mouseClick(bar()->stepButton(), Qt::LeftButton);
+                    return;
+                case Phase::Back:
+                    backTo.push_back(at);
+                    expectSeen(at);
+                    if (at > 0) {
+                        QTest::mouseClick(bar()->backButton(), Qt::LeftButton);
+                        return;
+                    }
+                    phase = Phase::ForwardAgain;
+                    QTest::mouseClick(bar()->stepButton(), Qt::LeftButton);
+                    return;
+                case Phase::ForwardAgain:
+                    expectSeen(at);
+                    phase = Phase::Left;
+                    QTest::mouseClick(bar()->backButton(), Qt::LeftButton);
+                    QTest::mouseClick(bar()->leaveButton(), Qt::LeftButton);
+                    return;
+                case Phase::Left:
+                    return;
+            }
+        });
+        look.start(100);
+        QVERIFY(client_->app().hands().history().watch(kept_));
+        replay()->setPaused(true);
+        QTRY_VERIFY_WITH_TIMEOUT(phase == Phase::Left && replay() == nullptr, kHandMs);
+        look.stop();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        std::vector<std::size_t> expected;
+        for (std::size_t at = total; at-- > 0;) {
+            expected.push_back(at);
+        }
+        QCOMPARE(backTo, expected);
+
+        QCOMPARE(game.GameInfo.HandState, std::string("F"));
         for (int card = 0; card < kCardTableSize; ++card) {
             QVERIFY2(!CardImage(game, card).Visible, qPrintable(QString::number(card)));
         }

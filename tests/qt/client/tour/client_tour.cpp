@@ -227,7 +227,30 @@ void Tour::showHands() {
     waitFor(fewMovesIn, kHandMs);
     save(&driver_->app().window(), QStringLiteral("09-replay"));
     saveScreen(QStringLiteral("09-replay-screen"));
-    QTest::mouseClick(hands.bar()->leaveButton(), Qt::LeftButton);
+    // Paused, then one decision back; a held replay waits inside the game's step, so the presses
+    // come from a timer, as a user's would from the event loop.
+    QTest::mouseClick(hands.bar()->pauseButton(), Qt::LeftButton);
+    std::optional<std::size_t> backFrom;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        const HandReplay* replay = hands.history().replay();
+        if (replay == nullptr || !replay->held() || replay->runningUp()) {
+            return;
+        }
+        if (!backFrom) {
+            backFrom = replay->played();
+            QTest::mouseClick(hands.bar()->backButton(), Qt::LeftButton);
+        } else if (replay->played() + 1 == *backFrom) {
+            look.stop();
+            save(&driver_->app().window(), QStringLiteral("09-replay-back"));
+            QTest::mouseClick(hands.bar()->leaveButton(), Qt::LeftButton);
+        }
+    });
+    look.start(100);
+    waitFor([&] { return !look.isActive() || hands.history().replay() == nullptr; }, kHandMs);
+    if (look.isActive()) {
+        QTest::mouseClick(hands.bar()->leaveButton(), Qt::LeftButton);
+    }
     waitFor([&] { return hands.history().replay() == nullptr; }, kWindowMs);
     save(&driver_->app().window(), QStringLiteral("10-replay-left"));
 }
