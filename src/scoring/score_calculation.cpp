@@ -125,6 +125,9 @@ int piValue(const Game& game, const PileCards& pi) {
 }
 
 void showPiCount(Game& game, int player, int value) {
+    if (!game.Presenting) {
+        return;
+    }
     Label& label = game.window.lblPinum[static_cast<std::size_t>(PlayerAt(game, player).IsUser)];
     label.Caption = std::to_string(value);
     label.Visible = value != 0;
