@@ -57,6 +57,8 @@ Session::Session(const SessionConfig& config, GameEvents* trace)
         platform_.settings.write(kSettingsApplication, kSettingsSection, "Snd", "F");
     }
     game_.events = &listener_;
+    // What is drawn or heard matters only to a trace or to a reader of the canvases.
+    game_.Presenting = trace != nullptr || config.recordDrawing;
     const bool userExpert = config.user == UserMode::Expert;
     if (config.computer == ComputerLevel::Expert || userExpert) {
         auto expert =

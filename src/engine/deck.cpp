@@ -46,14 +46,14 @@ std::string Deck_Shuffle(Game& game) {
         pool[static_cast<std::size_t>(i)] = i;
     }
     game.random.reseed(game.platform.clock.randomSeed());
-    std::string order;
-    order.reserve(static_cast<std::size_t>(2 * cards));
+    std::string order(static_cast<std::size_t>(2 * cards), '0');
+    auto digit = order.begin();
     // The pick at step i comes from positions 0 .. i - 1 only; the card at i then fills the gap.
     for (int i = cards - 1; i >= 0; --i) {
         const auto pick = static_cast<std::size_t>(static_cast<double>(i) * game.random.uniform());
         const int card = pool[pick];
-        order += static_cast<char>('0' + card / 10);
-        order += static_cast<char>('0' + card % 10);
+        *digit++ = static_cast<char>('0' + card / 10);
+        *digit++ = static_cast<char>('0' + card % 10);
         pool[pick] = pool[static_cast<std::size_t>(i)];
     }
     return order;

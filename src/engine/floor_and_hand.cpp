@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/table_access.h"
@@ -161,11 +163,22 @@ void Floor_RefreshSlots(Game& game) {
 }
 
 int Stock_Take(Game& game, bool remove) {
-    for (std::int16_t& entry : game.Stock) {
-        if (entry != -1) {
-            const int card = entry;
+    auto& stock = game.Stock;
+    // The stock is taken from its front, so most of a scan passes taken entries: -1, every bit
+    // set, and skipped four at a time.
+    std::size_t first = 0;
+    for (; first + 4 <= stock.size(); first += 4) {
+        std::uint64_t four = 0;
+        std::memcpy(&four, &stock[first], sizeof four);
+        if (four != ~std::uint64_t{0}) {
+            break;
+        }
+    }
+    for (std::size_t entry = first; entry < stock.size(); ++entry) {
+        const int card = stock[entry];
+        if (card != -1) {
             if (remove) {
-                entry = -1;
+                stock[entry] = -1;
             }
             return card;
         }

@@ -61,6 +61,11 @@ struct Game {
     std::string SoundFlag = "T";
     // The computer's level from the options window; a hand plays at the level set when it began.
     ComputerLevel Level = ComputerLevel::Normal;
+    // Off in headless games that nobody watches or hears (the simulator's untraced runs, the
+    // expert's rollouts): the game then skips what only shows or sounds (chat lines, sound
+    // requests, the side panel's texts, card pictures) and keeps every value its rules read, so
+    // it plays exactly the same hands. The window always presents.
+    bool Presenting = true;
     // Set once the sign-in has read the stored settings: only then does the close-down store the
     // card speed and stake, so a program that ends before sign-in keeps what the user had stored.
     bool SettingsRead = false;

@@ -30,6 +30,13 @@ void 소리_재생하기(Game& game, std::string_view name, int category, bool w
     if (game.window.State != WindowState::Normal) {
         return;
     }
+    if (!game.Presenting) {
+        // Nothing is heard: every sound counts as present, so the pause after it stays.
+        if (wait) {
+            Util_Wait(game, seconds);
+        }
+        return;
+    }
     const std::string& path = Sound_Path(game, name, voiceFolder);
     if (!game.platform.files.exists(path)) {
         return;

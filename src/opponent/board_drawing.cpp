@@ -141,13 +141,18 @@ void Card_DrawPowered(Game& game, int card, int width, int height) {
 
 void Card_ShowFace(Game& game, int card) {
     PictureControl& image = game.window.카드[static_cast<std::size_t>(card)];
-    image.canvas.reset();
-    image.Picture = Card_FacePicture(card);
+    if (game.Presenting) {
+        image.canvas.reset();
+        image.Picture = Card_FacePicture(card);
+    }
     image.Visible = true;
     game.window.zOrder.bringToFront(image);
 }
 
 void Hand_ShowHints(Game& game, bool show) {
+    if (!game.Presenting) {
+        return;
+    }
     for (const std::int16_t card : game.Boards[kUserSide].Hand) {
         if (card < 0) {
             continue;
@@ -178,6 +183,9 @@ void Placeholder_Show(Game& game, PictureControl& image, int side, int slot) {
 }
 
 void Status_Score(Game& game, int player, bool erase) {
+    if (!game.Presenting) {
+        return;
+    }
     if (erase) {
         Board_Repaint(game, scoreArea(kUserDigitRow));
         Board_Repaint(game, scoreArea(kComputerDigitRow));

@@ -6,6 +6,9 @@ namespace matgo {
 
 void 채팅_알림(Game& game, std::string_view, std::string_view text, Colour colour, bool bold) {
     game.events->notice(text, colour, bold);
+    if (!game.Presenting) {
+        return;
+    }
     ChatBox& box = game.window.채팅출력창;
     box.setSelectionFormat({colour, bold});
 

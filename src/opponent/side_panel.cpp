@@ -103,6 +103,12 @@ void Panel_DrawPlayer(Game& game, int player) {
     if (state.Name.empty()) {
         return;
     }
+    if (!game.Presenting) {
+        if (state.Winnings.empty()) {
+            state.Winnings = std::string("0");
+        }
+        return;
+    }
     const bool user = state.Name == game.Account.Name;
     const PanelRows& rows = user ? kUserRows : kComputerRows;
 

@@ -36,6 +36,7 @@ HeadlessTable::HeadlessTable(std::uint64_t seed)
     platform_.files.setEveryFileExists(true, Wave_SilentClip(kSilentClipSeconds));
     platform_.audio.setOpenFails(true);
     platform_.settings.write(kSettingsApplication, kSettingsSection, "Snd", "F");
+    game_.Presenting = false;
     Start_FillTables(game_);
     GameWindow_ConnectTimers(game_);
     Login_Store(game_, tableAccount(), kTableUser, "");

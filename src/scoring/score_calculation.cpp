@@ -32,14 +32,18 @@ PileCards pileRow(const Game& game, int player, int kind) {
     return cards;
 }
 
-// A combination is announced the first time it completes in a hand; its points count every time.
+// A combination is announced the first time it completes in a hand, as "[name]" and the
+// remark; its points count every time.
 void announceOnce(Game& game, int player, std::int8_t& shown, std::string_view sound,
-                  std::string_view text) {
+                  std::string_view remark) {
     if (shown) {
         return;
     }
     shown = 1;
-    소리_재생하기(game, sound, 1, true, PlayerAt(game, player).VoiceFolder);
+    const PlayerState& state = PlayerAt(game, player);
+    소리_재생하기(game, sound, 1, true, state.VoiceFolder);
+    std::string text = "[" + state.Name + "]";
+    text += remark;
     채팅_알림(game, "frmGame", text, kYellow, false);
 }
 
@@ -61,10 +65,16 @@ int gwangPoints(const Game& game, const PileCards& gwang) {
     }
 }
 
-// The birds are counted by where the cards lie, not by the yeol row.
+// The birds are counted by where the cards lie, not by the yeol row. Only the February, April
+// and August yeol are birds, so only they are looked at.
+constexpr int kGodoriBirdCards[] = {4, 12, 29};
+
 int birdsCaptured(const Game& game, int player) {
     int birds = 0;
-    for (int card = 0; card < CardsInPlay(game); ++card) {
+    for (const int card : kGodoriBirdCards) {
+        if (card >= CardsInPlay(game)) {
+            continue;
+        }
         const CardInfo& info = CardAt(game, card);
         if (info.Location == player + 10 && info.Kind == Yeol && info.Subtype == GodoriBird) {
             ++birds;
@@ -78,8 +88,7 @@ int yeolPoints(Game& game, int player, int yeol) {
     if (yeol >= 3 && birdsCaptured(game, player) == kGodoriBirds) {
         points += kGodoriPoints;
         PlayerState& state = PlayerAt(game, player);
-        announceOnce(game, player, state.GodoriShown, "GODORI",
-                     "[" + state.Name + "]님의 고도리~ 야호!!");
+        announceOnce(game, player, state.GodoriShown, "GODORI", "님의 고도리~ 야호!!");
     }
     return points;
 }
@@ -100,18 +109,15 @@ int ttiPoints(Game& game, int player, const PileCards& tti) {
     PlayerState& state = PlayerAt(game, player);
     if (ofSubtype[Hongdan] == kRibbonSet) {
         points += kRibbonSetPoints;
-        announceOnce(game, player, state.HongdanShown, "HONGDAN",
-                     "[" + state.Name + "]님께서 홍단 작렬~");
+        announceOnce(game, player, state.HongdanShown, "HONGDAN", "님께서 홍단 작렬~");
     }
     if (ofSubtype[Cheongdan] == kRibbonSet) {
         points += kRibbonSetPoints;
-        announceOnce(game, player, state.CheongdanShown, "CHUNGDAN",
-                     "[" + state.Name + "]님의 청단! 나가신다");
+        announceOnce(game, player, state.CheongdanShown, "CHUNGDAN", "님의 청단! 나가신다");
     }
     if (ofSubtype[Chodan] == kRibbonSet) {
         points += kRibbonSetPoints;
-        announceOnce(game, player, state.ChodanShown, "CHODAN",
-                     "[" + state.Name + "]님의 초단 초단 ㅋㅋ");
+        announceOnce(game, player, state.ChodanShown, "CHODAN", "님의 초단 초단 ㅋㅋ");
     }
     return points;
 }
@@ -125,6 +131,9 @@ int piValue(const Game& game, const PileCards& pi) {
 }
 
 void showPiCount(Game& game, int player, int value) {
+    if (!game.Presenting) {
+        return;
+    }
     Label& label = game.window.lblPinum[static_cast<std::size_t>(PlayerAt(game, player).IsUser)];
     label.Caption = std::to_string(value);
     label.Visible = value != 0;

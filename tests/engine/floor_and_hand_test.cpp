@@ -60,6 +60,23 @@ TEST(Stock, TakeReadsOrRemovesTheTopAndReportsAnEmptyStock) {
     EXPECT_EQ(Stock_Take(t.game, true), -1);
 }
 
+// The top may lie anywhere behind taken entries: at the start, inside or at the end of a run of
+// four, or in the last entry.
+TEST(Stock, TakeFindsTheTopWhereverTheTakenEntriesEnd) {
+    TableFixture t;
+    const std::size_t last = t.game.Stock.size() - 1;
+    for (const std::size_t top : {std::size_t{0}, std::size_t{3}, std::size_t{4}, std::size_t{5},
+                                  std::size_t{8}, last - 2, last - 1, last}) {
+        t.game.Stock.fill(-1);
+        t.game.Stock[top] = 40;
+        if (top != last) {
+            t.game.Stock[last] = 41;
+        }
+        EXPECT_EQ(Stock_Take(t.game, true), 40) << "top at " << top;
+        EXPECT_EQ(Stock_Take(t.game, true), top != last ? 41 : -1) << "top at " << top;
+    }
+}
+
 TEST(CardPlace, RecordsThePositionAndMovesTheImageUnlessKept) {
     TableFixture t;
     Card_Place(t.game, 5, 100, 200, true);

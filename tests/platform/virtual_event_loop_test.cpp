@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,30 @@ TEST(VirtualEventLoop, FiresDueTimersInTimeOrderAndTiesInAttachOrder) {
                                                     "same@300", "fast@400", "fast@500", "slow@600",
                                                     "fast@600", "same@600"}));
     EXPECT_DOUBLE_EQ(loop.now(), 0.65);
+}
+
+// Timers that leave the loop, or are switched off and on again, keep the others' order.
+TEST(VirtualEventLoop, DetachedAndRearmedTimersKeepTheTieOrder) {
+    VirtualEventLoop loop;
+    Recorder log{loop, {}};
+    auto first = std::make_unique<TimerControl>(loop, "first");
+    TimerControl second(loop, "second"), third(loop, "third");
+    second.onTick = [&] { log.note("second"); };
+    third.onTick = [&] { log.note("third"); };
+    Arm(*first, 100);
+    Arm(third, 100);
+    Arm(second, 100);
+    first.reset();
+    loop.wait(0.1);
+    third.setEnabled(false);
+    loop.wait(0.1);
+    third.setEnabled(true);
+    second.setInterval(50);
+    second.setInterval(100);
+    loop.wait(0.1);
+
+    EXPECT_EQ(log.events, (std::vector<std::string>{"second@100", "third@100", "second@200",
+                                                    "second@300", "third@300"}));
 }
 
 TEST(VirtualEventLoop, RunUntilJumpsFromTimerToTimerAndGivesUpWhenNothingCanHappen) {

@@ -23,6 +23,9 @@ std::int64_t intervalMicros(const TimerControl& timer) {
 }  // namespace
 
 void VirtualEventLoop::runPostedTasks() {
+    if (posted_.empty()) {
+        return;
+    }
     // Tasks posted while these run wait for the next pass.
     for (std::size_t pending = posted_.size(); pending > 0 && !posted_.empty(); --pending) {
         auto task = std::move(posted_.front());
@@ -33,9 +36,9 @@ void VirtualEventLoop::runPostedTasks() {
 
 VirtualEventLoop::Schedule* VirtualEventLoop::nextDue(std::int64_t limitMicros) {
     Schedule* best = nullptr;
-    for (auto& schedule : timers_) {
-        const TimerControl& timer = *schedule.timer;
-        if (!timer.isArmed() || timer.isTicking() || schedule.dueMicros > limitMicros) {
+    for (const std::size_t index : armed_) {
+        Schedule& schedule = timers_[index];
+        if (schedule.dueMicros > limitMicros || schedule.timer->isTicking()) {
             continue;
         }
         if (best == nullptr || schedule.dueMicros < best->dueMicros) {
@@ -117,17 +120,45 @@ bool VirtualEventLoop::runUntil(const std::function<bool()>& done, double maxSec
     return true;
 }
 
+void VirtualEventLoop::rememberArmed(std::size_t index) {
+    const auto at = std::lower_bound(armed_.begin(), armed_.end(), index);
+    if (at == armed_.end() || *at != index) {
+        armed_.insert(at, index);
+    }
+}
+
+void VirtualEventLoop::forgetArmed(std::size_t index) {
+    std::erase(armed_, index);
+}
+
 void VirtualEventLoop::attachTimer(TimerControl& timer) {
     timers_.push_back({&timer, nowMicros_ + intervalMicros(timer)});
+    if (timer.isArmed()) {
+        rememberArmed(timers_.size() - 1);
+    }
 }
 
 void VirtualEventLoop::detachTimer(TimerControl& timer) {
     std::erase_if(timers_, [&](const Schedule& s) { return s.timer == &timer; });
+    armed_.clear();
+    for (std::size_t index = 0; index < timers_.size(); ++index) {
+        if (timers_[index].timer->isArmed()) {
+            armed_.push_back(index);
+        }
+    }
 }
 
 void VirtualEventLoop::timerChanged(TimerControl& timer) {
-    if (Schedule* schedule = find(timer)) {
-        schedule->dueMicros = nowMicros_ + intervalMicros(timer);
+    Schedule* schedule = find(timer);
+    if (schedule == nullptr) {
+        return;
+    }
+    schedule->dueMicros = nowMicros_ + intervalMicros(timer);
+    const auto index = static_cast<std::size_t>(schedule - timers_.data());
+    if (timer.isArmed()) {
+        rememberArmed(index);
+    } else {
+        forgetArmed(index);
     }
 }
 

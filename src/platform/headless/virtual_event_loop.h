@@ -48,8 +48,14 @@ class VirtualEventLoop final : public EventLoop {
     void repaint() const;
     Schedule* find(const TimerControl& timer);
 
+    void rememberArmed(std::size_t index);
+    void forgetArmed(std::size_t index);
+
     std::int64_t nowMicros_ = 0;
+    // Every attached timer in the order of attaching, and the places of those that are armed,
+    // in the same order: most timers of a window lie idle, and only the armed can fall due.
     std::vector<Schedule> timers_;
+    std::vector<std::size_t> armed_;
     std::deque<std::function<void()>> posted_;
     std::uint64_t timersFired_ = 0;
     std::function<void()> repaintObserver_;
