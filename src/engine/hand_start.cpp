@@ -11,6 +11,7 @@
 #include "media/play_sound.h"
 #include "opponent/board_drawing.h"
 #include "opponent/chat_notice.h"
+#include "opponent/side_panel.h"
 
 namespace matgo {
 
@@ -54,6 +55,11 @@ void setUpPlayers(Game& game) {
 
     for (PlayerState& player : game.Players) {
         clearHandCounters(player);
+    }
+    // The computer is a new opponent every hand: its panel shows him from the deal on, not the
+    // last hand's opponent until something is booked.
+    for (int player = 0; player < kPlayers; ++player) {
+        Panel_DrawPlayer(game, player);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/start_request.h"
 #include "engine/table_fixture.h"
 #include "opponent/board_drawing.h"
+#include "opponent/recorded_drawing.h"
 
 namespace matgo {
 namespace {
@@ -323,6 +324,24 @@ TEST_F(HandStart, SeonFollowsTheWinnerAcrossOpponents) {
         EXPECT_EQ(t.game.GameInfo.FirstPlayerName,
                   t.game.Players[static_cast<std::size_t>(row.seon)].Name);
     }
+}
+
+// The computer's panel shows the opponent of the hand from its deal on, not the one before.
+TEST_F(HandStart, EachHandShowsItsOpponentOnThePanel) {
+    const auto lastNameOnPanel = [this] {
+        std::string name;
+        for (const CanvasOperation& op : texts(t.game.window.픽쳐_게임판)) {
+            if (op.at == Point{590, 68}) {
+                name = op.text;
+            }
+        }
+        return name;
+    };
+    start(dealWith(51, {}));
+    EXPECT_EQ(lastNameOnPanel(), "벨모라가게쥔장");
+    t.game.GameInfo.HandState = "F";
+    start(dealWith(51, {}));
+    EXPECT_EQ(lastNameOnPanel(), "진한벨모라양");
 }
 
 TEST_F(HandStart, RefusesWhileAHandRunsOrWithABrokenDealOrder) {
