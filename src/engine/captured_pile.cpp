@@ -39,8 +39,7 @@ std::int16_t& RowCount(Game& game, int player, int kind) {
     return BoardOf(game, player).PileCount[static_cast<std::size_t>(kind)];
 }
 
-Point entryPosition(const Game& game, int player, int kind, int entry) {
-    const BoardPoint origin = BoardOf(game, player).PilePos[static_cast<std::size_t>(kind)];
+Point entryPosition(BoardPoint origin, int kind, int entry) {
     const int spacing = kRowSpacing[static_cast<std::size_t>(kind)];
     if (kind != Pi) {
         return {origin.x + entry * spacing, origin.y};
@@ -48,6 +47,14 @@ Point entryPosition(const Game& game, int player, int kind, int entry) {
     const int line = std::min(entry / kPiLineLength, kLastPiLine);
     const int column = entry - line * kPiLineLength;
     return {origin.x + column * spacing, origin.y - line * kPiLineRise};
+}
+
+// Whether the card's record and image both sit at the point already. Placing it again would only
+// bring it to the front, and a game nobody watches never reads the stacking order.
+bool isPlacedAt(Game& game, int card, Point at) {
+    const CardInfo& info = CardAt(game, card);
+    const PictureControl& image = CardImage(game, card);
+    return info.X == at.x && info.Y == at.y && image.Left == at.x && image.Top == at.y;
 }
 
 // Moves the valid entries of a row to its front in their order and counts them.
@@ -233,13 +240,17 @@ void Pile_Remove(Game& game, int player, int kind, int card) {
 void Pile_Layout(Game& game, int player, int kind, int newCard) {
     const auto& row = RowOf(game, player, kind);
     const int count = RowCount(game, player, kind);
+    const BoardPoint origin = BoardOf(game, player).PilePos[static_cast<std::size_t>(kind)];
     for (int entry = 0; entry < count; ++entry) {
         const int card = row[static_cast<std::size_t>(entry)];
         if (card == -1) {
             continue;
         }
-        const Point at = entryPosition(game, player, kind, entry);
+        const Point at = entryPosition(origin, kind, entry);
         if (card != newCard) {
+            if (!game.Presenting && isPlacedAt(game, card, at)) {
+                continue;
+            }
             Card_Place(game, card, at.x, at.y, false);
             continue;
         }
