@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <vector>
 
+#include "engine/card_list.h"
 #include "engine/floor_and_hand.h"
 #include "engine/table_access.h"
 #include "media/play_sound.h"
@@ -79,10 +79,12 @@ void takeIntoPile(Game& game, int player, int card) {
 }
 
 // Entries of the opponent's pi row chosen by a transfer, from the most recently captured backwards.
+using RowEntries = BasicCardList<kPileRowCapacity>;
+
 struct PiRowScan {
-    std::vector<int> all;
-    std::vector<int> single;
-    std::vector<int> doubled;
+    RowEntries all;
+    RowEntries single;
+    RowEntries doubled;
 };
 
 PiRowScan scanPiRow(Game& game, int player) {
@@ -93,22 +95,22 @@ PiRowScan scanPiRow(Game& game, int player) {
         if (card == -1) {
             continue;
         }
-        scan.all.push_back(entry);
-        (CardAt(game, card).Subtype == DoublePi ? scan.doubled : scan.single).push_back(entry);
+        scan.all.push(entry);
+        (CardAt(game, card).Subtype == DoublePi ? scan.doubled : scan.single).push(entry);
     }
     return scan;
 }
 
-void appendUpTo(std::vector<int>& chosen, const std::vector<int>& from, std::size_t count) {
-    for (std::size_t i = 0; i < from.size() && i < count; ++i) {
-        chosen.push_back(from[i]);
+void appendUpTo(RowEntries& chosen, const RowEntries& from, int count) {
+    for (int i = 0; i < from.size() && i < count; ++i) {
+        chosen.push(from[i]);
     }
 }
 
 // Which of the opponent's pi a transfer of `cards` takes: single pi go first when the opponent
 // holds both kinds, so a one-card transfer never costs a double pi it does not have to.
-std::vector<int> chooseTransfer(const PiRowScan& scan, int cards, int held, int doubles) {
-    std::vector<int> chosen;
+RowEntries chooseTransfer(const PiRowScan& scan, int cards, int held, int doubles) {
+    RowEntries chosen;
     const bool onlySingle = doubles == 0;
     const bool onlyDouble = doubles == held;
     switch (cards) {
