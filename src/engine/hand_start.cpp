@@ -101,7 +101,10 @@ void resetCards(Game& game) {
         image.Height = kCardHeight;
         image.Visible = false;
         image.Tag = card == kSeptemberAnimal ? "T" : "";
-        image.Picture = kCardBackPicture;
+        // The back is only ever shown: a game nobody watches never reads a card's picture.
+        if (game.Presenting) {
+            image.Picture = kCardBackPicture;
+        }
         Card_Place(game, card, kStockLeft, kStockTop, false);
     }
     CardAt(game, kSeptemberAnimal).Kind = Yeol;
