@@ -39,14 +39,26 @@ std::int16_t& RowCount(Game& game, int player, int kind) {
     return BoardOf(game, player).PileCount[static_cast<std::size_t>(kind)];
 }
 
-Point entryPosition(BoardPoint origin, int kind, int entry) {
-    const int spacing = kRowSpacing[static_cast<std::size_t>(kind)];
-    if (kind != Pi) {
-        return {origin.x + entry * spacing, origin.y};
+using RowOffsets = std::array<Point, kPileRowCapacity>;
+
+// Where each entry of a row lies from the row's origin, worked out once for every kind.
+constexpr std::array<RowOffsets, 5> kEntryOffsets = [] {
+    std::array<RowOffsets, 5> offsets{};
+    for (std::size_t kind = 0; kind < offsets.size(); ++kind) {
+        const int spacing = kRowSpacing[kind];
+        for (int entry = 0; entry < kPileRowCapacity; ++entry) {
+            const int line = kind == Pi ? std::min(entry / kPiLineLength, kLastPiLine) : 0;
+            const int column = entry - line * kPiLineLength;
+            offsets[kind][static_cast<std::size_t>(entry)] = {column * spacing,
+                                                              -line * kPiLineRise};
+        }
     }
-    const int line = std::min(entry / kPiLineLength, kLastPiLine);
-    const int column = entry - line * kPiLineLength;
-    return {origin.x + column * spacing, origin.y - line * kPiLineRise};
+    return offsets;
+}();
+
+Point entryPosition(BoardPoint origin, const RowOffsets& offsets, int entry) {
+    const Point offset = offsets[static_cast<std::size_t>(entry)];
+    return {origin.x + offset.x, origin.y + offset.y};
 }
 
 // Whether the card's record and image both sit at the point already. Placing it again would only
@@ -243,12 +255,13 @@ void Pile_Layout(Game& game, int player, int kind, int newCard) {
     const auto& row = RowOf(game, player, kind);
     const int count = RowCount(game, player, kind);
     const BoardPoint origin = BoardOf(game, player).PilePos[static_cast<std::size_t>(kind)];
+    const RowOffsets& offsets = kEntryOffsets[static_cast<std::size_t>(kind)];
     for (int entry = 0; entry < count; ++entry) {
         const int card = row[static_cast<std::size_t>(entry)];
         if (card == -1) {
             continue;
         }
-        const Point at = entryPosition(origin, kind, entry);
+        const Point at = entryPosition(origin, offsets, entry);
         if (card != newCard) {
             if (!game.Presenting && isPlacedAt(game, card, at)) {
                 continue;
