@@ -17,11 +17,17 @@ constexpr std::array<std::string_view, kPhrases> kPhraseTexts{
     "님 총통승! ", "님 3뻑승! ", "님 첫뻑!으로 [", "님의 올인으로 남은점수만 지급됩니다",
     "님께서 구열을 쌍피로 이동하셨습니다"};
 
+// Looks for the honorific by its last byte, which few other syllables of these texts end in:
+// its first byte begins a great many of them.
 std::array<bool, kPhrases> phrasesIn(std::string_view text) {
     std::array<bool, kPhrases> found{};
-    for (std::size_t at = text.find(kHonorific); at != std::string_view::npos;
-         at = text.find(kHonorific, at + 1)) {
-        const std::string_view rest = text.substr(at);
+    const std::size_t length = kHonorific.size();
+    for (std::size_t end = text.find(kHonorific.back(), length - 1); end != std::string_view::npos;
+         end = text.find(kHonorific.back(), end + 1)) {
+        const std::string_view rest = text.substr(end + 1 - length);
+        if (!rest.starts_with(kHonorific)) {
+            continue;
+        }
         for (std::size_t phrase = 0; phrase < found.size(); ++phrase) {
             found[phrase] = found[phrase] || rest.starts_with(kPhraseTexts[phrase]);
         }
