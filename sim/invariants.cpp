@@ -1,5 +1,6 @@
 #include "sim/invariants.h"
 
+#include <algorithm>
 #include <array>
 
 #include "scoring/bcals/bcals.h"
@@ -48,15 +49,11 @@ void countPiles(const Game& game, Places& seen, std::vector<std::string>& faults
             game.Players[static_cast<std::size_t>(player)].IsUser)];
         for (int kind = Gwang; kind <= Pi; ++kind) {
             const auto& row = board.CapturedPile[static_cast<std::size_t>(kind)];
-            const int count = board.PileCount[static_cast<std::size_t>(kind)];
-            for (int entry = 0; entry < kPileRowCapacity; ++entry) {
+            // The entries up to the count hold the row's cards; those beyond must all be empty.
+            const int count = std::clamp<int>(board.PileCount[static_cast<std::size_t>(kind)], 0,
+                                              kPileRowCapacity);
+            for (int entry = 0; entry < count; ++entry) {
                 const int card = row[static_cast<std::size_t>(entry)];
-                if (entry >= count) {
-                    if (card >= 0) {
-                        faults.push_back(cardText(card) + " lies beyond the count of its pile row");
-                    }
-                    continue;
-                }
                 if (card < 0) {
                     faults.push_back("a hole in pile row " + std::to_string(kind) + " of player " +
                                      std::to_string(player));
@@ -68,6 +65,12 @@ void countPiles(const Game& game, Places& seen, std::vector<std::string>& faults
                     faults.push_back(cardText(card) + " is in pile row " + std::to_string(kind) +
                                      " of player " + std::to_string(player) +
                                      " but its location or kind disagrees");
+                }
+            }
+            for (int entry = count; entry < kPileRowCapacity; ++entry) {
+                const int card = row[static_cast<std::size_t>(entry)];
+                if (card >= 0) {
+                    faults.push_back(cardText(card) + " lies beyond the count of its pile row");
                 }
             }
         }

@@ -174,21 +174,23 @@ void Session::actForUser() {
     }
 }
 
+bool Session::handOver() const {
+    return listener_.windowClosed() ||
+           (listener_.bookings() >= kPlayers && game_.GameInfo.HandState == "F");
+}
+
 bool Session::runToEnd() {
     const double deadline = platform_.loop.now() + kHandTimeLimitSeconds;
-    const auto over = [this] {
-        return listener_.windowClosed() ||
-               (listener_.bookings() >= kPlayers && game_.GameInfo.HandState == "F");
-    };
     const bool robot = config_.user == UserMode::Robot;
     for (;;) {
         const double left = deadline - platform_.loop.now();
-        const bool reached =
-            platform_.loop.runUntil([&] { return over() || (robot && userMustAct()); }, left);
+        // Captures small enough for the function wrapper to hold without an allocation.
+        const bool reached = platform_.loop.runUntil(
+            [this, robot] { return handOver() || (robot && userMustAct()); }, left);
         if (!reached) {
             return false;
         }
-        if (over()) {
+        if (handOver()) {
             return !listener_.windowClosed();
         }
         actForUser();

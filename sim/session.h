@@ -81,6 +81,7 @@ class Session {
     void prepareHand();
     void start(const std::optional<HandScript>& script);
     bool runToEnd();
+    bool handOver() const;
     bool userMustAct() const;
     void actForUser();
     void dismissResult();

@@ -1,21 +1,47 @@
 #include "sim/session_listener.h"
 
+#include <array>
+#include <cstddef>
+
 #include "engine/game_state.h"
 
 namespace matgo::sim {
 
 namespace {
 
-bool contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
+// The phrases counted from inside a notice, in the order they are tested. Each begins with "님",
+// so one search for it finds every place worth looking at.
+constexpr std::string_view kHonorific = "님";
+enum Phrase { Chongtong, ThreePpeok, FirstPpeok, AllIn, SeptemberToPi, kPhrases };
+constexpr std::array<std::string_view, kPhrases> kPhraseTexts{
+    "님 총통승! ", "님 3뻑승! ", "님 첫뻑!으로 [", "님의 올인으로 남은점수만 지급됩니다",
+    "님께서 구열을 쌍피로 이동하셨습니다"};
+
+// Looks for the honorific by its last byte, which few other syllables of these texts end in:
+// its first byte begins a great many of them.
+std::array<bool, kPhrases> phrasesIn(std::string_view text) {
+    std::array<bool, kPhrases> found{};
+    const std::size_t length = kHonorific.size();
+    for (std::size_t end = text.find(kHonorific.back(), length - 1); end != std::string_view::npos;
+         end = text.find(kHonorific.back(), end + 1)) {
+        const std::string_view rest = text.substr(end + 1 - length);
+        if (!rest.starts_with(kHonorific)) {
+            continue;
+        }
+        for (std::size_t phrase = 0; phrase < found.size(); ++phrase) {
+            found[phrase] = found[phrase] || rest.starts_with(kPhraseTexts[phrase]);
+        }
+    }
+    return found;
 }
 
 }  // namespace
 
 void SessionListener::notice(std::string_view text, Colour colour, bool bold) {
-    if (contains(text, "님 총통승! ")) {
+    const std::array<bool, kPhrases> found = phrasesIn(text);
+    if (found[Chongtong]) {
         ++tally_.chongtong;
-    } else if (contains(text, "님 3뻑승! ")) {
+    } else if (found[ThreePpeok]) {
         ++tally_.threePpeok;
     } else if (text == "흐미~ 조아라 쪽~~ 한장씩 ^^") {
         ++tally_.jjoks;
@@ -23,11 +49,11 @@ void SessionListener::notice(std::string_view text, Colour colour, bool bold) {
         ++tally_.ttadaks;
     } else if (text == "아싸~~ 깨끗한 판쓸~~ 히히!") {
         ++tally_.sweeps;
-    } else if (contains(text, "님 첫뻑!으로 [")) {
+    } else if (found[FirstPpeok]) {
         ++tally_.firstPpeoks;
-    } else if (contains(text, "님의 올인으로 남은점수만 지급됩니다")) {
+    } else if (found[AllIn]) {
         ++tally_.allIns;
-    } else if (contains(text, "님께서 구열을 쌍피로 이동하셨습니다")) {
+    } else if (found[SeptemberToPi]) {
         ++tally_.septemberToPi;
     }
     if (trace_ != nullptr) {

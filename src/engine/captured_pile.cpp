@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <vector>
 
+#include "engine/card_list.h"
 #include "engine/floor_and_hand.h"
 #include "engine/table_access.h"
 #include "media/play_sound.h"
@@ -39,15 +39,34 @@ std::int16_t& RowCount(Game& game, int player, int kind) {
     return BoardOf(game, player).PileCount[static_cast<std::size_t>(kind)];
 }
 
-Point entryPosition(const Game& game, int player, int kind, int entry) {
-    const BoardPoint origin = BoardOf(game, player).PilePos[static_cast<std::size_t>(kind)];
-    const int spacing = kRowSpacing[static_cast<std::size_t>(kind)];
-    if (kind != Pi) {
-        return {origin.x + entry * spacing, origin.y};
+using RowOffsets = std::array<Point, kPileRowCapacity>;
+
+// Where each entry of a row lies from the row's origin, worked out once for every kind.
+constexpr std::array<RowOffsets, 5> kEntryOffsets = [] {
+    std::array<RowOffsets, 5> offsets{};
+    for (std::size_t kind = 0; kind < offsets.size(); ++kind) {
+        const int spacing = kRowSpacing[kind];
+        for (int entry = 0; entry < kPileRowCapacity; ++entry) {
+            const int line = kind == Pi ? std::min(entry / kPiLineLength, kLastPiLine) : 0;
+            const int column = entry - line * kPiLineLength;
+            offsets[kind][static_cast<std::size_t>(entry)] = {column * spacing,
+                                                              -line * kPiLineRise};
+        }
     }
-    const int line = std::min(entry / kPiLineLength, kLastPiLine);
-    const int column = entry - line * kPiLineLength;
-    return {origin.x + column * spacing, origin.y - line * kPiLineRise};
+    return offsets;
+}();
+
+Point entryPosition(BoardPoint origin, const RowOffsets& offsets, int entry) {
+    const Point offset = offsets[static_cast<std::size_t>(entry)];
+    return {origin.x + offset.x, origin.y + offset.y};
+}
+
+// Whether the card's record and image both sit at the point already. Placing it again would only
+// bring it to the front, and a game nobody watches never reads the stacking order.
+bool isPlacedAt(Game& game, int card, Point at) {
+    const CardInfo& info = CardAt(game, card);
+    const PictureControl& image = CardImage(game, card);
+    return info.X == at.x && info.Y == at.y && image.Left == at.x && image.Top == at.y;
 }
 
 // Moves the valid entries of a row to its front in their order and counts them.
@@ -72,10 +91,12 @@ void takeIntoPile(Game& game, int player, int card) {
 }
 
 // Entries of the opponent's pi row chosen by a transfer, from the most recently captured backwards.
+using RowEntries = BasicCardList<kPileRowCapacity>;
+
 struct PiRowScan {
-    std::vector<int> all;
-    std::vector<int> single;
-    std::vector<int> doubled;
+    RowEntries all;
+    RowEntries single;
+    RowEntries doubled;
 };
 
 PiRowScan scanPiRow(Game& game, int player) {
@@ -86,22 +107,22 @@ PiRowScan scanPiRow(Game& game, int player) {
         if (card == -1) {
             continue;
         }
-        scan.all.push_back(entry);
-        (CardAt(game, card).Subtype == DoublePi ? scan.doubled : scan.single).push_back(entry);
+        scan.all.push(entry);
+        (CardAt(game, card).Subtype == DoublePi ? scan.doubled : scan.single).push(entry);
     }
     return scan;
 }
 
-void appendUpTo(std::vector<int>& chosen, const std::vector<int>& from, std::size_t count) {
-    for (std::size_t i = 0; i < from.size() && i < count; ++i) {
-        chosen.push_back(from[i]);
+void appendUpTo(RowEntries& chosen, const RowEntries& from, int count) {
+    for (int i = 0; i < from.size() && i < count; ++i) {
+        chosen.push(from[i]);
     }
 }
 
 // Which of the opponent's pi a transfer of `cards` takes: single pi go first when the opponent
 // holds both kinds, so a one-card transfer never costs a double pi it does not have to.
-std::vector<int> chooseTransfer(const PiRowScan& scan, int cards, int held, int doubles) {
-    std::vector<int> chosen;
+RowEntries chooseTransfer(const PiRowScan& scan, int cards, int held, int doubles) {
+    RowEntries chosen;
     const bool onlySingle = doubles == 0;
     const bool onlyDouble = doubles == held;
     switch (cards) {
@@ -233,13 +254,18 @@ void Pile_Remove(Game& game, int player, int kind, int card) {
 void Pile_Layout(Game& game, int player, int kind, int newCard) {
     const auto& row = RowOf(game, player, kind);
     const int count = RowCount(game, player, kind);
+    const BoardPoint origin = BoardOf(game, player).PilePos[static_cast<std::size_t>(kind)];
+    const RowOffsets& offsets = kEntryOffsets[static_cast<std::size_t>(kind)];
     for (int entry = 0; entry < count; ++entry) {
         const int card = row[static_cast<std::size_t>(entry)];
         if (card == -1) {
             continue;
         }
-        const Point at = entryPosition(game, player, kind, entry);
+        const Point at = entryPosition(origin, offsets, entry);
         if (card != newCard) {
+            if (!game.Presenting && isPlacedAt(game, card, at)) {
+                continue;
+            }
             Card_Place(game, card, at.x, at.y, false);
             continue;
         }

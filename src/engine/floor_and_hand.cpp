@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
+#include "engine/card_list.h"
 #include "engine/table_access.h"
 #include "engine/wait_and_players.h"
 #include "opponent/board_drawing.h"
@@ -45,13 +45,17 @@ void markTriples(Game& game, int player) {
     }
 }
 
+// The cards a hand is laid out with: no more than it has slots, so those beyond are left out.
+using HandCards = BasicCardList<kHandSlots>;
+
 // Refills the player's hand slots 0, 1, ... with the given cards and moves their images there.
-void layHand(Game& game, int player, const std::vector<int>& cards) {
+void layHand(Game& game, int player, const HandCards& cards) {
     PlayerBoard& board = BoardOf(game, player);
     board.Hand.fill(-1);
-    for (std::size_t slot = 0; slot < cards.size() && slot < board.Hand.size(); ++slot) {
-        board.Hand[slot] = static_cast<std::int16_t>(cards[slot]);
-        Card_Place(game, cards[slot], board.HandPos[slot].x, board.HandPos[slot].y, false);
+    for (int slot = 0; slot < cards.size(); ++slot) {
+        const BoardPoint at = board.HandPos[static_cast<std::size_t>(slot)];
+        board.Hand[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(cards[slot]);
+        Card_Place(game, cards[slot], at.x, at.y, false);
     }
 }
 
@@ -228,10 +232,10 @@ void Card_Animate(Game& game, int card, int fromX, int fromY, int toX, int toY, 
 }
 
 void Hand_SortUser(Game& game) {
-    std::vector<int> held;
+    HandCards held;
     for (int card = 0; card < CardsInPlay(game); ++card) {
         if (CardAt(game, card).Location == kUser) {
-            held.push_back(card);
+            held.push(card);
         }
     }
     layHand(game, kUser, held);
@@ -239,10 +243,10 @@ void Hand_SortUser(Game& game) {
 }
 
 void Hand_Compact(Game& game, int player) {
-    std::vector<int> held;
+    HandCards held;
     for (const std::int16_t card : BoardOf(game, player).Hand) {
         if (card >= 0 && CardAt(game, card).Location == player) {
-            held.push_back(card);
+            held.push(card);
         }
     }
     layHand(game, player, held);

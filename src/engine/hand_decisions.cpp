@@ -1,5 +1,6 @@
 #include "engine/hand_decisions.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -65,7 +66,9 @@ bool Question_Answers(Question question, DecisionKind kind) {
 
 DecisionPoint Point_Turn(const Game& game, int player) {
     DecisionPoint point = pointOf(Question::Turn, player);
-    for (int card = 0; card < game.GameInfo.CardCount && card < kCardTableSize; ++card) {
+    // The bound is read once: each option added is a store the compiler cannot tell from the game.
+    const int cards = std::min<int>(game.GameInfo.CardCount, kCardTableSize);
+    for (int card = 0; card < cards; ++card) {
         if (game.Cards[static_cast<std::size_t>(card)].Location == player) {
             point.add(DecisionKind::Card, card);
         }

@@ -100,8 +100,17 @@ void resetCards(Game& game) {
         image.Width = kCardWidth;
         image.Height = kCardHeight;
         image.Visible = false;
-        image.Tag = card == kSeptemberAnimal ? "T" : "";
-        image.Picture = kCardBackPicture;
+        // Cleared rather than assigned an empty text: the general assignment costs many times more
+        // and runs for every card of every hand.
+        if (card == kSeptemberAnimal) {
+            image.Tag = "T";
+        } else {
+            image.Tag.clear();
+        }
+        // The back is only ever shown: a game nobody watches never reads a card's picture.
+        if (game.Presenting) {
+            image.Picture = kCardBackPicture;
+        }
         Card_Place(game, card, kStockLeft, kStockTop, false);
     }
     CardAt(game, kSeptemberAnimal).Kind = Yeol;

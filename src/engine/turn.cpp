@@ -34,6 +34,15 @@ bool ChongtongEndsHand(Game& game) {
            체크_내총통(game, Player_ByOrder(game, 2)) || 체크_바닥총통(game);
 }
 
+// The marker's tag is "0" again at every turn's start and stop, and mostly is already: looking
+// first spares the general text assignment twice a turn.
+void resetTurnMarkerTag(Game& game) {
+    std::string& tag = game.window.쉐입_차례표시.Tag;
+    if (tag.size() != 1 || tag[0] != '0') {
+        tag.assign(1, '0');
+    }
+}
+
 void MoveTurnIndicator(Game& game, bool user) {
     Shape& indicator = game.window.쉐입_차례표시;
     if (user) {
@@ -124,8 +133,8 @@ void 게임_차례(Game& game, std::string_view name) {
 }
 
 void 타이머_차례시작(Game& game, std::string_view player) {
-    game.window.겜차례타이머.Tag = std::string(player);
-    game.window.쉐입_차례표시.Tag = "0";
+    game.window.겜차례타이머.Tag.assign(player);
+    resetTurnMarkerTag(game);
     game.window.겜차례타이머.setEnabled(true);
 }
 
@@ -133,7 +142,7 @@ void Turn_StopTimer(Game& game) {
     game.window.겜차례타이머.Tag.clear();
     game.window.겜차례타이머.setEnabled(false);
     game.window.쉐입_차례표시.Visible = false;
-    game.window.쉐입_차례표시.Tag = "0";
+    resetTurnMarkerTag(game);
     game.window.임지_타임아웃.Visible = false;
 }
 

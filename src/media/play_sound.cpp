@@ -4,12 +4,6 @@
 
 namespace matgo {
 
-namespace {
-
-constexpr int kRotatingSlots = 10;
-
-}  // namespace
-
 const std::string& Sound_Path(Game& game, std::string_view name, std::string_view voiceFolder) {
     std::string& path = game.SoundPath;
     path.assign(game.Program.RunPath);
@@ -23,23 +17,17 @@ const std::string& Sound_Path(Game& game, std::string_view name, std::string_vie
     return path;
 }
 
-// A sound that cannot be loaded frees the caller's category slot; the pause still follows, so
-// the game keeps its pace with or without the sound.
-void 소리_재생하기(Game& game, std::string_view name, int category, bool wait,
-                   std::string_view voiceFolder, float seconds) {
-    if (game.window.State != WindowState::Normal) {
-        return;
-    }
-    if (!game.Presenting) {
-        // Nothing is heard: every sound counts as present, so the pause after it stays.
-        if (wait) {
-            Util_Wait(game, seconds);
-        }
-        return;
-    }
+namespace {
+
+constexpr int kRotatingSlots = 10;
+
+// Plays the sound in the window; false when its file is missing. Kept out of line so that a game
+// nobody watches, which never gets here, does not pay for this part's set-up at every sound.
+[[gnu::noinline]] bool playForWindow(Game& game, std::string_view name, int category,
+                                     std::string_view voiceFolder) {
     const std::string& path = Sound_Path(game, name, voiceFolder);
     if (!game.platform.files.exists(path)) {
-        return;
+        return false;
     }
     if (game.SoundFlag != "F") {
         game.window.SoundSlot = game.window.SoundSlot % kRotatingSlots + 1;
@@ -49,6 +37,22 @@ void 소리_재생하기(Game& game, std::string_view name, int category, bool w
         } else {
             game.Sounds.Sound_Unload(category);
         }
+    }
+    return true;
+}
+
+}  // namespace
+
+// A sound that cannot be loaded frees the caller's category slot; the pause still follows, so
+// the game keeps its pace with or without the sound. Unwatched, nothing is heard: every sound
+// counts as present, so the pause after it stays.
+void 소리_재생하기(Game& game, std::string_view name, int category, bool wait,
+                   std::string_view voiceFolder, float seconds) {
+    if (game.window.State != WindowState::Normal) {
+        return;
+    }
+    if (game.Presenting && !playForWindow(game, name, category, voiceFolder)) {
+        return;
     }
     if (wait) {
         Util_Wait(game, seconds);

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/card_list.h"
+
 namespace matgo {
 
 namespace {
@@ -125,22 +127,23 @@ int Robot_ChooseCard(const Game& game, int player) {
 }
 
 int Robot_ChooseCardByRules(const Game& game, int player) {
-    // What each month shows on the floor, gathered once: the five captures below then cost one
-    // look per hand card instead of a scan of the floor each.
+    // What each month shows on the floor and which month cards the player holds, gathered in one
+    // pass: the five captures below then cost one look per hand card instead of a floor scan each.
     std::array<unsigned, 13> floorKinds{};
+    BasicCardList<kMonthCards> hand;
     for (int c = 0; c < kMonthCards; ++c) {
         const CardInfo& info = cardAt(game, c);
         if (info.Location == OnFloor) {
             floorKinds[static_cast<std::size_t>(info.Month)] |= kindBit(info);
+        } else if (info.Location == player) {
+            hand.push(c);
         }
     }
+    // Each capture goes to the lowest hand card that makes it.
     int doublePi = -1, gwang = -1, yeol = -1, tti = -1, pi = -1;
-    for (int c = kMonthCards - 1; c >= 0; --c) {
-        const CardInfo& info = cardAt(game, c);
-        if (info.Location != player) {
-            continue;
-        }
-        const unsigned kinds = floorKinds[static_cast<std::size_t>(info.Month)];
+    for (int i = hand.size() - 1; i >= 0; --i) {
+        const int c = hand[i];
+        const unsigned kinds = floorKinds[static_cast<std::size_t>(cardAt(game, c).Month)];
         doublePi = (kinds & kDoublePiBit) != 0 ? c : doublePi;
         gwang = (kinds & kGwangBit) != 0 ? c : gwang;
         yeol = (kinds & kYeolBit) != 0 ? c : yeol;

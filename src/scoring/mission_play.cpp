@@ -52,7 +52,11 @@ std::vector<int> missionCards(const MissionEntry& entry) {
     return cards;
 }
 
+// The panel's drawings are only ever shown: a game nobody watches skips them, and keeps the pauses.
 void showFrame(Game& game, int frame) {
+    if (!game.Presenting) {
+        return;
+    }
     Canvas& canvas = *panel(game).canvas;
     canvas.drawPicture(kMissionSheet, {frame * kPanelWidth, 0, kPanelWidth, kPanelHeight},
                        {0, 0, kPanelWidth, kPanelHeight});
@@ -77,6 +81,9 @@ int cardLeft(int count, int index) {
 }
 
 void drawMission(Game& game, const MissionEntry& entry) {
+    if (!game.Presenting) {
+        return;
+    }
     Canvas& canvas = *panel(game).canvas;
     Draw_ShadowText(panel(game), "승리시 [" + std::to_string(entry.multiplier) + "배] 획득~",
                     kBlack, kGold, 1, kMultiplierTextAt.x, kMultiplierTextAt.y, true);

@@ -1,5 +1,7 @@
 #include "scoring/score_calculation.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -17,16 +19,20 @@ constexpr int kGodoriBirds = 3;
 constexpr int kGodoriPoints = 5;
 constexpr int kRibbonSetPoints = 3;
 
-using PileCards = BasicCardList<kPileRowCapacity>;
-
-PileCards pileRow(const Game& game, int player, int kind) {
+// Shows `visit` each card of a pile row (the entries before its count, passing over a -1 left
+// there) and answers how many there were. Read in place: nothing is copied out of the row.
+template <typename Visit>
+int forEachInRow(const Game& game, int player, int kind, Visit visit) {
     const PlayerBoard& board = BoardOf(game, player);
     const auto& row = board.CapturedPile[static_cast<std::size_t>(kind)];
-    PileCards cards;
-    for (int entry = 0; entry < board.PileCount[static_cast<std::size_t>(kind)]; ++entry) {
+    const int count =
+        std::min<int>(board.PileCount[static_cast<std::size_t>(kind)], kPileRowCapacity);
+    int cards = 0;
+    for (int entry = 0; entry < count; ++entry) {
         const int card = row[static_cast<std::size_t>(entry)];
         if (card != -1) {
-            cards.push(card);
+            ++cards;
+            visit(CardAt(game, card));
         }
     }
     return cards;
@@ -47,15 +53,10 @@ void announceOnce(Game& game, int player, std::int8_t& shown, std::string_view s
     채팅_알림(game, "frmGame", text, kYellow, false);
 }
 
-int gwangPoints(const Game& game, const PileCards& gwang) {
-    switch (gwang.size()) {
+int gwangPoints(int gwang, bool withRainGwang) {
+    switch (gwang) {
         case 3:
-            for (const int card : gwang) {
-                if (CardAt(game, card).Subtype == RainGwang) {
-                    return 2;
-                }
-            }
-            return 3;
+            return withRainGwang ? 2 : 3;
         case 4:
             return 4;
         case 5:
@@ -93,17 +94,10 @@ int yeolPoints(Game& game, int player, int yeol) {
     return points;
 }
 
-int ttiPoints(Game& game, int player, const PileCards& tti) {
-    const int count = tti.size();
+// The ribbons' points from the row's count and its cards of each ribbon colour (by subtype).
+int ttiPoints(Game& game, int player, int count, const std::array<int, Chodan + 1>& ofSubtype) {
     if (count < 3) {
         return 0;
-    }
-    int ofSubtype[4] = {};
-    for (const int card : tti) {
-        const int subtype = CardAt(game, card).Subtype;
-        if (subtype >= Hongdan && subtype <= Chodan) {
-            ++ofSubtype[subtype];
-        }
     }
     int points = count > 4 ? count - 4 : 0;
     PlayerState& state = PlayerAt(game, player);
@@ -122,14 +116,6 @@ int ttiPoints(Game& game, int player, const PileCards& tti) {
     return points;
 }
 
-int piValue(const Game& game, const PileCards& pi) {
-    int value = 0;
-    for (const int card : pi) {
-        value += CardAt(game, card).Subtype == DoublePi ? 2 : 1;
-    }
-    return value;
-}
-
 void showPiCount(Game& game, int player, int value) {
     if (!game.Presenting) {
         return;
@@ -144,28 +130,40 @@ void showPiCount(Game& game, int player, int value) {
 void 점수_계산하기(Game& game, int player) {
     PlayerState& state = PlayerAt(game, player);
 
-    const PileCards gwang = pileRow(game, player, Gwang);
-    const int gwangScore = gwangPoints(game, gwang);
+    bool withRainGwang = false;
+    const int gwang = forEachInRow(game, player, Gwang, [&](const CardInfo& info) {
+        withRainGwang = withRainGwang || info.Subtype == RainGwang;
+    });
+    const int gwangScore = gwangPoints(gwang, withRainGwang);
     state.GwangPoints = static_cast<std::int16_t>(gwangScore);
-    state.GwangCount = static_cast<std::int16_t>(gwang.size());
+    state.GwangCount = static_cast<std::int16_t>(gwang);
 
-    const int yeol = pileRow(game, player, Yeol).size();
+    const int yeol = forEachInRow(game, player, Yeol, [](const CardInfo&) {});
     const int yeolScore = yeolPoints(game, player, yeol);
     state.YeolSevenFlag = yeol >= 7 ? 1 : 0;
     state.YeolCount = static_cast<std::int16_t>(yeol);
 
-    const PileCards tti = pileRow(game, player, Tti);
-    const int ttiScore = ttiPoints(game, player, tti);
-    state.TtiCount = static_cast<std::int16_t>(tti.size());
+    std::array<int, Chodan + 1> ofSubtype{};
+    const int tti = forEachInRow(game, player, Tti, [&](const CardInfo& info) {
+        if (info.Subtype >= Hongdan && info.Subtype <= Chodan) {
+            ++ofSubtype[static_cast<std::size_t>(info.Subtype)];
+        }
+    });
+    const int ttiScore = ttiPoints(game, player, tti, ofSubtype);
+    state.TtiCount = static_cast<std::int16_t>(tti);
 
-    const PileCards pi = pileRow(game, player, Pi);
-    state.PiCardCount = static_cast<std::int16_t>(pi.size());
-    const int value = piValue(game, pi);
+    int doubles = 0;
+    const int pi = forEachInRow(game, player, Pi, [&](const CardInfo& info) {
+        doubles += info.Subtype == DoublePi ? 1 : 0;
+    });
+    state.PiCardCount = static_cast<std::int16_t>(pi);
+    // A double pi counts twice.
+    const int value = pi + doubles;
     showPiCount(game, player, value);
     state.PiValue = static_cast<std::int16_t>(value);
     state.PiPoints = static_cast<std::int16_t>(value >= 10 ? value - 9 : 0);
 
-    state.CapturedCount = static_cast<std::int16_t>(gwang.size() + yeol + tti.size() + pi.size());
+    state.CapturedCount = static_cast<std::int16_t>(gwang + yeol + tti + pi);
     state.Score = static_cast<std::int16_t>(gwangScore + yeolScore + ttiScore + state.PiPoints);
     Status_Score(game, player, false);
 }
