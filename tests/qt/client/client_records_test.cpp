@@ -149,14 +149,7 @@ class ClientRecordsTest : public QObject {
         QCOMPARE(played[1], played[0]);
         QCOMPARE(played[2], played[1] + 1);
         QCOMPARE(played[3], played[2]);
-        QCOMPARE(game.GameInfo.HandState, std::string("F"));
-        QVERIFY(!game.window.picResult.Visible);
-        for (int card = 0; card < kCardTableSize; ++card) {
-            QVERIFY2(!CardImage(game, card).Visible, qPrintable(QString::number(card)));
-        }
-        QCOMPARE(game.Account.Balance, balance);
-        QCOMPARE(service_->balance(), balance);
-        QTRY_VERIFY_WITH_TIMEOUT(listButton()->isVisible(), kWindowMs);
+        requireLeftToAnEmptyBoard(balance);
     }
 
     // Forward one decision at a time to the hand's result, looking at the board held at each
@@ -234,13 +227,7 @@ class ClientRecordsTest : public QObject {
         }
         QCOMPARE(backTo, expected);
 
-        QCOMPARE(game.GameInfo.HandState, std::string("F"));
-        for (int card = 0; card < kCardTableSize; ++card) {
-            QVERIFY2(!CardImage(game, card).Visible, qPrintable(QString::number(card)));
-        }
-        QCOMPARE(game.Account.Balance, balance);
-        QCOMPARE(service_->balance(), balance);
-        QTRY_VERIFY_WITH_TIMEOUT(listButton()->isVisible(), kWindowMs);
+        requireLeftToAnEmptyBoard(balance);
     }
 
     // A hand the program's close cut off plays as far as it went and is held there.
@@ -332,6 +319,20 @@ class ClientRecordsTest : public QObject {
     }
 
   private:
+    // A replay left: an empty board between hands, the list's button back, nothing booked in the
+    // window or on the service.
+    void requireLeftToAnEmptyBoard(const std::string& balance) {
+        Game& game = client_->game();
+        QCOMPARE(game.GameInfo.HandState, std::string("F"));
+        QVERIFY(!game.window.picResult.Visible);
+        for (int card = 0; card < kCardTableSize; ++card) {
+            QVERIFY2(!CardImage(game, card).Visible, qPrintable(QString::number(card)));
+        }
+        QCOMPARE(game.Account.Balance, balance);
+        QCOMPARE(service_->balance(), balance);
+        QTRY_VERIFY_WITH_TIMEOUT(listButton()->isVisible(), kWindowMs);
+    }
+
     HandStore& store() { return client_->app().hands().history().store(); }
     QPushButton* listButton() { return client_->app().hands().listButton(); }
     ReplayBar* bar() { return client_->app().hands().bar(); }
