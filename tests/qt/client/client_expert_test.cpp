@@ -121,9 +121,7 @@ class ClientExpertTest : public QObject {
         Game& game = client_->game();
         QCOMPARE(game.GameInfo.HandState, std::string("S"));
         LoopProbe probe(client_->app());
-        client_->startPlaying();
-        QTRY_VERIFY_WITH_TIMEOUT(game.window.picResult.Visible, kHandMs);
-        client_->stopPlaying();
+        QVERIFY(client_->playToResult(kHandMs));
         QTRY_COMPARE_WITH_TIMEOUT(service_->balance(), game.Account.Balance, kWindowMs);
         QVERIFY(client_->dismissResult());
         QTRY_COMPARE_WITH_TIMEOUT(game.GameInfo.HandState, std::string("F"), kWindowMs);

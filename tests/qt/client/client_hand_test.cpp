@@ -73,9 +73,7 @@ class ClientHandTest : public QObject {
         service_->passTime(60);
         QVERIFY(client_->clickStart());
         QTRY_VERIFY_WITH_TIMEOUT(client_->handBegan(), kShuffleMs);
-        client_->startPlaying();
-        QTRY_VERIFY_WITH_TIMEOUT(game.window.picResult.Visible, kHandMs);
-        client_->stopPlaying();
+        QVERIFY(client_->playToResult(kHandMs));
         // The booking is reported while the result shows; the service's balance is the game's.
         QTRY_COMPARE_WITH_TIMEOUT(service_->balance(), game.Account.Balance, kWindowMs);
         QVERIFY(client_->dismissResult());

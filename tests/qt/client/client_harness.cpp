@@ -247,6 +247,14 @@ void ClientDriver::stopPlaying() {
     playing_ = false;
 }
 
+bool ClientDriver::playToResult(int timeoutMs) {
+    startPlaying();
+    const bool shown =
+        QTest::qWaitFor([this] { return game().window.picResult.Visible; }, timeoutMs);
+    stopPlaying();
+    return shown;
+}
+
 bool ClientDriver::dismissResult() {
     return clickBoardWhenFree(onPanel(game().window.picResult, kOkOnResult));
 }

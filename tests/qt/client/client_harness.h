@@ -114,6 +114,8 @@ class ClientDriver : public QObject {
     // answer to every question panel; it stops at the result picture.
     void startPlaying();
     void stopPlaying();
+    // Plays the user's side until the hand's result shows; false when it does not in time.
+    bool playToResult(int timeoutMs);
     // While set, the user looks at an open question panel without answering it.
     void pauseAtPanels(bool pause) { pauseAtPanels_ = pause; }
     // Presses the result picture's OK button: the hand is over, the start button is back.

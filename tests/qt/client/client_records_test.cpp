@@ -65,9 +65,7 @@ class ClientRecordsTest : public QObject {
         // A hand over on the deal is kept too; the user plays the first that waits for him.
         QVERIFY(client_->startHandForUser(kHandMs));
         const std::size_t overOnTheDeal = store().latest(10).size();
-        client_->startPlaying();
-        QTRY_VERIFY_WITH_TIMEOUT(game.window.picResult.Visible, kHandMs);
-        client_->stopPlaying();
+        QVERIFY(client_->playToResult(kHandMs));
         QTRY_COMPARE_WITH_TIMEOUT(service_->balance(), game.Account.Balance, kWindowMs);
         QTRY_COMPARE_WITH_TIMEOUT(store().latest(10).size(), overOnTheDeal + 1, kWindowMs);
         QVERIFY(client_->dismissResult());
@@ -112,9 +110,7 @@ class ClientRecordsTest : public QObject {
         // The board takes the user's clicks again: the start button deals a hand.
         service_->passTime(60);
         QVERIFY(client_->startHandForUser(kHandMs));
-        client_->startPlaying();
-        QTRY_VERIFY_WITH_TIMEOUT(game.window.picResult.Visible, kHandMs);
-        client_->stopPlaying();
+        QVERIFY(client_->playToResult(kHandMs));
         QTRY_COMPARE_WITH_TIMEOUT(service_->balance(), game.Account.Balance, kWindowMs);
         QVERIFY(client_->dismissResult());
         QTRY_VERIFY_WITH_TIMEOUT(listButton()->isVisible(), kWindowMs);
