@@ -92,7 +92,7 @@ void Deck_Deal(Game& game, int cardCount, std::string_view dealOrder) {
 }
 
 bool DealOrder_IsValid(std::string_view dealOrder, int cardCount) {
-    if (cardCount < kDealtCards || cardCount > kCardTableSize ||
+    if (!DealOrder_CountIsValid(cardCount) ||
         dealOrder.size() != static_cast<std::size_t>(2 * cardCount)) {
         return false;
     }
@@ -109,6 +109,10 @@ bool DealOrder_IsValid(std::string_view dealOrder, int cardCount) {
         seen[static_cast<std::size_t>(card)] = true;
     }
     return true;
+}
+
+bool DealOrder_CountIsValid(int cardCount) {
+    return cardCount >= kDealtCards && cardCount <= kCardTableSize;
 }
 
 }  // namespace matgo

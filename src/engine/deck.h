@@ -16,5 +16,8 @@ std::string Deck_Shuffle(Game& game);
 void Deck_Deal(Game& game, int cardCount, std::string_view dealOrder);
 // True when the text is a deal order for cardCount cards: 2 digits per card, each card once.
 bool DealOrder_IsValid(std::string_view dealOrder, int cardCount);
+// True when cardCount cards fit the card table and deal a full hand; the orders of Deck_Shuffle
+// for such a count always pass DealOrder_IsValid.
+bool DealOrder_CountIsValid(int cardCount);
 
 }  // namespace matgo

@@ -138,6 +138,14 @@ void 게임_시작(Game& game, int cardCount, std::string_view dealOrder, std::s
     if (game.GameInfo.HandState == "S" || !DealOrder_IsValid(dealOrder, cardCount)) {
         return;
     }
+    Hand_StartShuffled(game, cardCount, dealOrder, std::move(firstName));
+}
+
+void Hand_StartShuffled(Game& game, int cardCount, std::string_view dealOrder,
+                        std::string firstName) {
+    if (game.GameInfo.HandState == "S" || !DealOrder_CountIsValid(cardCount)) {
+        return;
+    }
     game.GameInfo.HandState = "S";
     if (game.handListeners != nullptr) {
         game.decisions = game.handListeners->handStarting(game);
