@@ -107,6 +107,16 @@ void slideTogether(Game& game, const Slides& slides, int step) {
     }
 }
 
+// A dealt card lands face up. Its face is a picture and the stacking order, which only the window
+// reads: a game nobody watches only makes it visible.
+void showDealtFace(Game& game, int card) {
+    if (game.Presenting) {
+        Card_ShowFace(game, card);
+    } else {
+        CardImage(game, card).Visible = true;
+    }
+}
+
 constexpr int kFloorPassSlots = 4;
 
 // The card lying in each slot of a floor pass, found in one look over the cards: the lowest card
@@ -138,7 +148,7 @@ void floorPass(Game& game, int firstSlot) {
     }
     slideTogether(game, slides, dealSteps(game.CardSpeed).floor);
     for (const Slide& slide : slides) {
-        Card_ShowFace(game, slide.card);
+        showDealtFace(game, slide.card);
     }
     소리_재생하기(game, "TUCK");
 }
@@ -160,7 +170,7 @@ void handPass(Game& game, int player, int firstSlot, int lastSlot) {
         if (user) {
             image.Width = kCardWidth;
             image.Height = kCardHeight;
-            Card_ShowFace(game, slide.card);
+            showDealtFace(game, slide.card);
         } else {
             image.Width = kComputerCardWidth;
             image.Height = kComputerCardHeight;
@@ -203,7 +213,7 @@ void giveFloorBonusCardsToSeon(Game& game, int seon) {
             FloorSlotInfo& place = SlotAt(game, slot);
             place.Occupied = 1;
             slideTogether(game, {{card, place.X, place.Y}}, dealSteps(game.CardSpeed).floor);
-            Card_ShowFace(game, card);
+            showDealtFace(game, card);
             소리_재생하기(game, "TUCK");
         }
     }
