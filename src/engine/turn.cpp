@@ -1,6 +1,7 @@
 #include "engine/turn.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/captured_pile.h"
 #include "engine/flip.h"
@@ -21,7 +22,10 @@ namespace {
 
 // From this power on a played card is slammed down: enlarged, and heard as "POWER".
 constexpr int kPowerPlay = 9;
-// Each card on a floor stack lies this far right and down from the one below it.
+// The turn timer's tag names the player whose turn it counts, by number.
+constexpr std::string_view kUserTag = "0";
+constexpr std::string_view kComputerTag = "1";
+static_assert(kUser == 0 && kComputer == 1);
 
 bool HandIsRunning(const Game& game) {
     return game.GameInfo.HandState != "F";
@@ -130,7 +134,7 @@ void 게임_차례(Game& game, std::string_view name) {
         Hand_ShowHints(game, false);
         MoveTurnIndicator(game, false);
     }
-    타이머_차례시작(game, std::to_string(player));
+    타이머_차례시작(game, player == kUser ? kUserTag : kComputerTag);
 }
 
 void 타이머_차례시작(Game& game, std::string_view player) {
