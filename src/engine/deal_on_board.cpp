@@ -1,8 +1,9 @@
 #include "engine/deal_on_board.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
-#include <vector>
+#include <initializer_list>
 
 #include "engine/captured_pile.h"
 #include "engine/floor_and_hand.h"
@@ -51,9 +52,30 @@ struct Slide {
     int toY;
 };
 
+// The slides of one pass, held inline: a pass deals at most five cards (a hand's half), and the
+// deal makes six passes a hand.
+class Slides {
+  public:
+    static constexpr int kCapacity = 5;
+
+    Slides() = default;
+    Slides(std::initializer_list<Slide> slides) {
+        for (const Slide& slide : slides) {
+            push(slide);
+        }
+    }
+    void push(const Slide& slide) { slides_[static_cast<std::size_t>(count_++)] = slide; }
+    const Slide* begin() const { return slides_.data(); }
+    const Slide* end() const { return slides_.data() + count_; }
+
+  private:
+    std::array<Slide, kCapacity> slides_{};
+    int count_ = 0;
+};
+
 // The cards of one deal pass slide together, each along its straight line: the longer axis by
 // the step, the shorter one in proportion, until every card has covered its longer axis.
-void slideTogether(Game& game, const std::vector<Slide>& slides, int step) {
+void slideTogether(Game& game, const Slides& slides, int step) {
     if (game.SlideStepSeconds <= 0.0f) {
         // On virtual time the intermediate positions are never seen: one pass of events suffices.
         game.platform.loop.processEvents();
@@ -85,41 +107,60 @@ void slideTogether(Game& game, const std::vector<Slide>& slides, int step) {
     }
 }
 
-int cardInFloorSlot(const Game& game, int slot) {
-    for (int card = 0; card < CardsInPlay(game); ++card) {
-        const CardInfo& info = CardAt(game, card);
-        if (info.Location == OnFloor && info.Slot == slot) {
-            return card;
-        }
+// A dealt card lands face up. Its face is a picture and the stacking order, which only the window
+// reads: a game nobody watches only makes it visible.
+void showDealtFace(Game& game, int card) {
+    if (game.Presenting) {
+        Card_ShowFace(game, card);
+    } else {
+        CardImage(game, card).Visible = true;
     }
-    return -1;
 }
 
-void floorPass(Game& game, int firstSlot, int lastSlot) {
-    std::vector<Slide> slides;
-    for (int slot = firstSlot; slot <= lastSlot; ++slot) {
-        FloorSlotInfo& place = SlotAt(game, slot);
+constexpr int kFloorPassSlots = 4;
+
+// The card lying in each slot of a floor pass, found in one look over the cards: the lowest card
+// of a slot when two share it, -1 for an empty slot.
+std::array<int, kFloorPassSlots> cardsInFloorSlots(const Game& game, int firstSlot) {
+    std::array<int, kFloorPassSlots> cards;
+    cards.fill(-1);
+    for (int card = 0; card < CardsInPlay(game); ++card) {
+        const CardInfo& info = CardAt(game, card);
+        const int index = info.Slot - firstSlot;
+        if (info.Location == OnFloor && index >= 0 && index < kFloorPassSlots &&
+            cards[static_cast<std::size_t>(index)] < 0) {
+            cards[static_cast<std::size_t>(index)] = card;
+        }
+    }
+    return cards;
+}
+
+void floorPass(Game& game, int firstSlot) {
+    const std::array<int, kFloorPassSlots> cards = cardsInFloorSlots(game, firstSlot);
+    Slides slides;
+    for (int index = 0; index < kFloorPassSlots; ++index) {
+        FloorSlotInfo& place = SlotAt(game, firstSlot + index);
         place.Occupied = 1;
-        const int card = cardInFloorSlot(game, slot);
+        const int card = cards[static_cast<std::size_t>(index)];
         if (card >= 0) {
-            slides.push_back({card, place.X, place.Y});
+            slides.push({card, place.X, place.Y});
         }
     }
     slideTogether(game, slides, dealSteps(game.CardSpeed).floor);
     for (const Slide& slide : slides) {
-        Card_ShowFace(game, slide.card);
+        showDealtFace(game, slide.card);
     }
     소리_재생하기(game, "TUCK");
 }
 
 void handPass(Game& game, int player, int firstSlot, int lastSlot) {
     const PlayerBoard& board = BoardOf(game, player);
-    std::vector<Slide> slides;
+    Slides slides;
     for (int slot = firstSlot; slot <= lastSlot; ++slot) {
         const int card = board.Hand[static_cast<std::size_t>(slot)];
         if (card >= 0) {
             const BoardPoint at = board.HandPos[static_cast<std::size_t>(slot)];
-            slides.push_back({card, at.x, at.y});
+            slides.push({card, at.x, at.y});
         }
     }
     slideTogether(game, slides, dealSteps(game.CardSpeed).hand);
@@ -129,7 +170,7 @@ void handPass(Game& game, int player, int firstSlot, int lastSlot) {
         if (user) {
             image.Width = kCardWidth;
             image.Height = kCardHeight;
-            Card_ShowFace(game, slide.card);
+            showDealtFace(game, slide.card);
         } else {
             image.Width = kComputerCardWidth;
             image.Height = kComputerCardHeight;
@@ -172,7 +213,7 @@ void giveFloorBonusCardsToSeon(Game& game, int seon) {
             FloorSlotInfo& place = SlotAt(game, slot);
             place.Occupied = 1;
             slideTogether(game, {{card, place.X, place.Y}}, dealSteps(game.CardSpeed).floor);
-            Card_ShowFace(game, card);
+            showDealtFace(game, card);
             소리_재생하기(game, "TUCK");
         }
     }
@@ -213,7 +254,7 @@ void dealAndSettle(Game& game) {
         if (handStopped(game)) {
             return;
         }
-        floorPass(game, 4 * round, 4 * round + 3);
+        floorPass(game, kFloorPassSlots * round);
         handPass(game, second, 5 * round, 5 * round + 4);
         handPass(game, seon, 5 * round, 5 * round + 4);
     }

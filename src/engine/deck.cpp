@@ -1,6 +1,5 @@
 #include "engine/deck.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -17,6 +16,10 @@ int twoDigits(std::string_view order, int index) {
     const char tens = order[static_cast<std::size_t>(2 * index)];
     const char units = order[static_cast<std::size_t>(2 * index + 1)];
     return (tens - '0') * 10 + (units - '0');
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
 enum class DealTarget { Floor, Second, Seon };
@@ -60,9 +63,6 @@ std::string Deck_Shuffle(Game& game) {
 }
 
 void Deck_Deal(Game& game, int cardCount, std::string_view dealOrder) {
-    if (!DealOrder_IsValid(dealOrder, cardCount)) {
-        return;
-    }
     game.Stock.fill(-1);
     game.DealOrder.fill(-1);
     for (int i = 0; i < cardCount; ++i) {
@@ -92,16 +92,16 @@ void Deck_Deal(Game& game, int cardCount, std::string_view dealOrder) {
 }
 
 bool DealOrder_IsValid(std::string_view dealOrder, int cardCount) {
-    if (cardCount < kDealtCards || cardCount > kCardTableSize ||
+    if (!DealOrder_CountIsValid(cardCount) ||
         dealOrder.size() != static_cast<std::size_t>(2 * cardCount)) {
-        return false;
-    }
-    if (!std::all_of(dealOrder.begin(), dealOrder.end(),
-                     [](char c) { return c >= '0' && c <= '9'; })) {
         return false;
     }
     std::array<bool, kCardTableSize> seen{};
     for (int i = 0; i < cardCount; ++i) {
+        if (!isDigit(dealOrder[static_cast<std::size_t>(2 * i)]) ||
+            !isDigit(dealOrder[static_cast<std::size_t>(2 * i + 1)])) {
+            return false;
+        }
         const int card = twoDigits(dealOrder, i);
         if (card >= cardCount || seen[static_cast<std::size_t>(card)]) {
             return false;
@@ -109,6 +109,10 @@ bool DealOrder_IsValid(std::string_view dealOrder, int cardCount) {
         seen[static_cast<std::size_t>(card)] = true;
     }
     return true;
+}
+
+bool DealOrder_CountIsValid(int cardCount) {
+    return cardCount >= kDealtCards && cardCount <= kCardTableSize;
 }
 
 }  // namespace matgo

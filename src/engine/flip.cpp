@@ -1,7 +1,10 @@
 #include "engine/flip.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/captured_pile.h"
@@ -58,7 +61,12 @@ void CollectList(Game& game, int player, const CardList& cards, bool showFace) {
             Pile_Add(game, player, card, showFace);
         }
     }
-    const std::string monthTag = std::to_string(CardAt(game, cards.front()).Month);
+    // The tag is read for every capture and written only during a ppeok: no text is made here.
+    std::array<char, 4> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                       CardAt(game, cards.front()).Month);
+    const std::string_view monthTag(digits.data(),
+                                    static_cast<std::size_t>(written.ptr - digits.data()));
     for (int card = kFirstBonusCard; card < game.GameInfo.CardCount; ++card) {
         PictureControl& image = CardImage(game, card);
         CardInfo& info = CardAt(game, card);
@@ -79,9 +87,10 @@ void SlideToSlot(Game& game, int card, int toX, int toY) {
 
 // Lays the turned-up card on the floor and returns how many cards of its month lay there.
 FloorMatch LayFlippedCard(Game& game, int card) {
-    const FloorMatch match = Floor_MatchInfo(game, card);
+    const FloorLanding landing = Turn_Landing(game, card);
+    const FloorMatch match = landing.match;
     TurnInfoRecord& turn = game.TurnInfo;
-    turn.FlipMatches = Floor_MonthCards(game, card);
+    turn.FlipMatches = landing.matches;
     CardInfo& info = CardAt(game, card);
     info.Slot = static_cast<std::int16_t>(match.slot);
     info.Location = OnFloor;
@@ -91,7 +100,7 @@ FloorMatch LayFlippedCard(Game& game, int card) {
         turn.FlipMatches.clear();
         turn.FlipCapture.clear();
     } else {
-        turn.FlipCapture = Floor_MonthCards(game, card);
+        turn.FlipCapture = Turn_StackWith(game, landing.matches, card);
     }
     SlideToSlot(game, card, slot.X + kStackStepX * match.count, slot.Y + kStackStepY * match.count);
     소리_재생하기(game, match.count == 0 ? "TUCK" : "CHAK");
@@ -230,6 +239,34 @@ void CollectAndSettle(Game& game, int player) {
 
 }  // namespace
 
+FloorLanding Turn_Landing(const Game& game, int card) {
+    FloorLanding landing{Floor_MonthCards(game, card), {}};
+    landing.match.count = landing.matches.size();
+    landing.match.slot = landing.matches.empty()
+                             ? Floor_FreeSlot(game)
+                             : CardAt(game, landing.matches[landing.match.count - 1]).Slot;
+    return landing;
+}
+
+CardList Turn_StackWith(const Game& game, const CardList& matches, int card) {
+    if (card >= CardsInPlay(game) || matches.contains(card)) {
+        return matches;
+    }
+    CardList stack;
+    bool laid = false;
+    for (const int other : matches) {
+        if (!laid && card < other) {
+            stack.push(card);
+            laid = true;
+        }
+        stack.push(other);
+    }
+    if (!laid) {
+        stack.push(card);
+    }
+    return stack;
+}
+
 void 게임_뒤집기(Game& game, int player, std::string_view mode) {
     if (game.GameInfo.HandState == "F") {
         return;
@@ -312,7 +349,7 @@ void Turn_Finish(Game& game, int player) {
     } else {
         Hand_Compact(game, player);
     }
-    게임_차례(game, Player_OtherName(game, player));
+    게임_차례(game, PlayerAt(game, OtherPlayer(player)).Name);
 }
 
 }  // namespace matgo

@@ -5,9 +5,22 @@
 
 #include <string_view>
 
+#include "engine/floor_and_hand.h"
 #include "engine/game.h"
 
 namespace matgo {
+
+// Where a card played or turned up lands, from one look at its month: the floor cards of the
+// month already there (as Floor_MonthCards gives them) and the slot and depth they make (as
+// Floor_MatchInfo gives them).
+struct FloorLanding {
+    CardList matches;
+    FloorMatch match;
+};
+FloorLanding Turn_Landing(const Game& game, int card);
+// The month's cards once the card lies on their stack: the matches and the card, in card order
+// (what Floor_MonthCards gives once the card lies in its slot).
+CardList Turn_StackWith(const Game& game, const CardList& matches, int card);
 
 // mode "0" after a card played from the hand, "1" after a bomb placeholder (flip only).
 void 게임_뒤집기(Game& game, int player, std::string_view mode);

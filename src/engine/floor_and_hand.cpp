@@ -197,7 +197,10 @@ void Card_Place(Game& game, int card, int x, int y, bool keepImage) {
     if (!keepImage) {
         PictureControl& image = CardImage(game, card);
         image.move(x, y);
-        game.window.zOrder.bringToFront(image);
+        // Only the window's drawing reads the stacking order.
+        if (game.Presenting) {
+            game.window.zOrder.bringToFront(image);
+        }
     }
 }
 
@@ -213,7 +216,10 @@ void Card_Animate(Game& game, int card, int fromX, int fromY, int toX, int toY, 
         Util_Wait(game, 0.5f);
     }
     image.Visible = true;
-    game.window.zOrder.bringToFront(image);
+    // Only the window's drawing reads the stacking order.
+    if (game.Presenting) {
+        game.window.zOrder.bringToFront(image);
+    }
 
     const int dx = toX - fromX;
     const int dy = toY - fromY;
@@ -225,9 +231,15 @@ void Card_Animate(Game& game, int card, int fromX, int fromY, int toX, int toY, 
         slideSteps(game, image, dx, dy);
     }
     image.move(toX, toY, width, height);
-    game.window.zOrder.bringToFront(image);
-    if (showFace || power > kPowerThreshold) {
-        Card_ShowFace(game, card);
+    // A face shown is a picture, the stacking order and the visibility; unwatched, only the last.
+    const bool faceUp = showFace || power > kPowerThreshold;
+    if (game.Presenting) {
+        game.window.zOrder.bringToFront(image);
+        if (faceUp) {
+            Card_ShowFace(game, card);
+        }
+    } else if (faceUp) {
+        image.Visible = true;
     }
 }
 

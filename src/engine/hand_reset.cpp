@@ -58,6 +58,10 @@ void clearWindowControls(Game& game) {
             image.Picture.clear();
         }
     }
+    // The status digits are only drawn: a game nobody watches has none to erase.
+    if (!game.Presenting) {
+        return;
+    }
     for (int player = 0; player < kPlayers; ++player) {
         Status_Score(game, player, true);
         Status_GoCount(game, player, true);

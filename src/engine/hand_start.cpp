@@ -90,7 +90,7 @@ void announceLevel(Game& game) {
     }
 }
 
-void resetCards(Game& game) {
+void resetCards(Game& game, int cardCount) {
     for (int card = 0; card < kCardTableSize; ++card) {
         CardInfo& info = CardAt(game, card);
         info.Location = InStock;
@@ -111,7 +111,11 @@ void resetCards(Game& game) {
         if (game.Presenting) {
             image.Picture = kCardBackPicture;
         }
-        Card_Place(game, card, kStockLeft, kStockTop, false);
+        // The stock is drawn next, placing every card in play again: a game nobody watches
+        // places here only the cards left out of play.
+        if (game.Presenting || card >= cardCount) {
+            Card_Place(game, card, kStockLeft, kStockTop, false);
+        }
     }
     CardAt(game, kSeptemberAnimal).Kind = Yeol;
 }
@@ -134,6 +138,14 @@ void 게임_시작(Game& game, int cardCount, std::string_view dealOrder, std::s
     if (game.GameInfo.HandState == "S" || !DealOrder_IsValid(dealOrder, cardCount)) {
         return;
     }
+    Hand_StartShuffled(game, cardCount, dealOrder, std::move(firstName));
+}
+
+void Hand_StartShuffled(Game& game, int cardCount, std::string_view dealOrder,
+                        std::string firstName) {
+    if (game.GameInfo.HandState == "S" || !DealOrder_CountIsValid(cardCount)) {
+        return;
+    }
     game.GameInfo.HandState = "S";
     if (game.handListeners != nullptr) {
         game.decisions = game.handListeners->handStarting(game);
@@ -142,7 +154,7 @@ void 게임_시작(Game& game, int cardCount, std::string_view dealOrder, std::s
     game.GameInfo.CardCount = static_cast<std::int16_t>(cardCount);
     chooseSeon(game, std::move(firstName));
     announceLevel(game);
-    resetCards(game);
+    resetCards(game, cardCount);
     Deck_Deal(game, cardCount, dealOrder);
     drawStock(game, cardCount);
     dealAndSettle(game);

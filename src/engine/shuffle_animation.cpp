@@ -17,7 +17,8 @@ constexpr int kMixFrames = 7;
 
 void tmrMix_Timer(Game& game) {
     GameWindow& window = game.window;
-    Canvas* board = window.픽쳐_게임판.canvas.get();
+    // The sprite is only ever seen: a game nobody watches keeps the frames' count and sounds only.
+    Canvas* board = game.Presenting ? window.픽쳐_게임판.canvas.get() : nullptr;
     window.MixTicks += 1;
     if (window.MixTicks < kMixFrames) {
         if (window.tmrMix.Tag == "T") {

@@ -110,8 +110,8 @@ void 진행_게임시작하기(Game& game) {
     Board_HideItemButton(game);
     PlayShuffleAnimation(game);
     const std::string dealOrder = Deck_Shuffle(game);
-    게임_시작(game, kMonthCards + game.GameInfo.ServicePiCount, dealOrder,
-              game.GameInfo.FirstPlayerName);
+    Hand_StartShuffled(game, kMonthCards + game.GameInfo.ServicePiCount, dealOrder,
+                       game.GameInfo.FirstPlayerName);
     게임_미션(game, Mission_Draw(game));
     게임_차례(game, game.GameInfo.FirstPlayerName);
 }

@@ -1,6 +1,7 @@
 #include "engine/turn.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/captured_pile.h"
 #include "engine/flip.h"
@@ -21,7 +22,10 @@ namespace {
 
 // From this power on a played card is slammed down: enlarged, and heard as "POWER".
 constexpr int kPowerPlay = 9;
-// Each card on a floor stack lies this far right and down from the one below it.
+// The turn timer's tag names the player whose turn it counts, by number.
+constexpr std::string_view kUserTag = "0";
+constexpr std::string_view kComputerTag = "1";
+static_assert(kUser == 0 && kComputer == 1);
 
 bool HandIsRunning(const Game& game) {
     return game.GameInfo.HandState != "F";
@@ -104,12 +108,13 @@ void 게임_차례(Game& game, std::string_view name) {
     if (!HandIsRunning(game)) {
         return;
     }
+    // The name is read at once: it may be a player's own name, which a later hand renames.
+    const int player = Player_IndexOf(game, name);
     if (game.Players[0].TurnCount == 1 && game.Players[1].TurnCount == 1 &&
         game.window.픽쳐_미션수행.Tag != "T") {
         Mission_Offer(game);
     }
     game.TurnInfo.SpecialEvent = 0;
-    const int player = Player_IndexOf(game, name);
     PlayerState& state = PlayerAt(game, player);
     if (state.TurnCount == 0 && ChongtongEndsHand(game)) {
         return;
@@ -129,7 +134,7 @@ void 게임_차례(Game& game, std::string_view name) {
         Hand_ShowHints(game, false);
         MoveTurnIndicator(game, false);
     }
-    타이머_차례시작(game, std::to_string(player));
+    타이머_차례시작(game, player == kUser ? kUserTag : kComputerTag);
 }
 
 void 타이머_차례시작(Game& game, std::string_view player) {
@@ -156,10 +161,11 @@ void 게임_카드이동(Game& game, int player, int card, int power) {
     Turn_StopTimer(game);
     game.events->cardPlayed(player, card);
 
-    const FloorMatch match = Floor_MatchInfo(game, card);
+    const FloorLanding landing = Turn_Landing(game, card);
+    const FloorMatch match = landing.match;
     TurnInfoRecord& turn = game.TurnInfo;
     turn.PlayedCard = static_cast<std::int16_t>(card);
-    turn.HandMatches = Floor_MonthCards(game, card);
+    turn.HandMatches = landing.matches;
 
     CardInfo& info = CardAt(game, card);
     info.Slot = static_cast<std::int16_t>(match.slot);
@@ -172,7 +178,7 @@ void 게임_카드이동(Game& game, int player, int card, int power) {
         turn.HandMatches.clear();
         turn.HandCapture.clear();
     } else {
-        turn.HandCapture = Floor_MonthCards(game, card);
+        turn.HandCapture = Turn_StackWith(game, landing.matches, card);
     }
     const int toX = slot.X + kStackStepX * match.count;
     const int toY = slot.Y + kStackStepY * match.count;

@@ -244,6 +244,31 @@ TEST_F(HandStart, BonusCardsOnTheFloorGoToSeonAndAreReplaced) {
     EXPECT_EQ(t.log.count("HOLD"), 3);
 }
 
+// A game nobody watches skips the pictures and the stacking order of the deal, and nothing the
+// rules read: every card ends where, as large and as visible as in a watched deal.
+TEST(HandStartUnwatched, LeavesEveryCardAsAWatchedDealDoes) {
+    TableFixture watched(3);
+    TableFixture unwatched(3);
+    unwatched.game.Presenting = false;
+    for (TableFixture* t : {&watched, &unwatched}) {
+        t->game.GameInfo.HandState = "F";
+        게임_시작(t->game, 51, dealWith(51, kBonusDeal), "");
+    }
+    for (int card = 0; card < kCardTableSize; ++card) {
+        SCOPED_TRACE(card);
+        EXPECT_EQ(unwatched.card(card).Location, watched.card(card).Location);
+        EXPECT_EQ(unwatched.card(card).Slot, watched.card(card).Slot);
+        EXPECT_EQ(unwatched.card(card).X, watched.card(card).X);
+        EXPECT_EQ(unwatched.card(card).Y, watched.card(card).Y);
+        const PictureControl& image = unwatched.image(card);
+        EXPECT_EQ(image.Left, watched.image(card).Left);
+        EXPECT_EQ(image.Top, watched.image(card).Top);
+        EXPECT_EQ(image.Width, watched.image(card).Width);
+        EXPECT_EQ(image.Visible, watched.image(card).Visible);
+        EXPECT_EQ(image.Tag, watched.image(card).Tag);
+    }
+}
+
 TEST_F(HandStart, RegroupsTheFloorByMonthIntoStacks) {
     start(dealWith(51, kBonusDeal));
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/flip.h"
+#include "engine/floor_and_hand.h"
 #include "engine/flow_fixture.h"
+#include "engine/table_fixture.h"
 #include "engine/turn.h"
 
 namespace matgo {
@@ -14,6 +16,35 @@ constexpr int kComputerPile = 11;
 void userPlays(FlowTable& t, int card) {
     게임_차례(t.game, FlowTable::kUserName);
     게임_카드이동(t.game, kUser, card, 0);
+}
+
+// A landing read in one look at the month gives what the floor searches give, and the capture
+// once the card lies on its stack keeps card order wherever the card falls among the matches.
+TEST(FlipScenario, LandingAndStackAgreeWithTheFloorSearches) {
+    const struct {
+        const char* why;
+        std::initializer_list<int> floor;
+        int card;
+    } rows[] = {
+        {"between two matches", {0, 2, 8}, 1},
+        {"after two matches", {0, 2, 8}, 3},
+        {"before its match", {5, 8}, 4},
+        {"no match: the first free slot", {0, 8}, 16},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        TableFixture t;
+        t.onFloor(row.floor);
+        const FloorLanding landing = Turn_Landing(t.game, row.card);
+        const FloorMatch match = Floor_MatchInfo(t.game, row.card);
+        EXPECT_EQ(landing.match.slot, match.slot);
+        EXPECT_EQ(landing.match.count, match.count);
+        EXPECT_EQ(landing.matches, Floor_MonthCards(t.game, row.card));
+
+        t.onFloor({row.card});
+        EXPECT_EQ(Turn_StackWith(t.game, landing.matches, row.card),
+                  Floor_MonthCards(t.game, row.card));
+    }
 }
 
 // Floor: 4 (Feb bird). User plays 5 (Feb ribbon) on it; the stock turns up 6 (Feb pi), the

@@ -108,6 +108,23 @@ TEST(CardAnimate, EndsAtTheTargetWithTheGivenSizeAndFace) {
     }
 }
 
+// Unwatched, a slide skips the face's picture and the stacking order but ends in the same place,
+// size and visibility, even when the slide's pass of events hid the card.
+TEST(CardAnimate, UnwatchedSlideEndsLikeAWatchedOne) {
+    for (const bool presenting : {true, false}) {
+        SCOPED_TRACE(presenting);
+        TableFixture t;
+        t.game.Presenting = presenting;
+        t.image(7).move(258, 255, 15, 23);
+        t.hp.loop.post([&] { t.image(7).Visible = false; });
+        Card_Animate(t.game, 7, 258, 255, 227, 175, true, 36, 55, 0);
+        EXPECT_EQ(t.image(7).Left, 227);
+        EXPECT_EQ(t.image(7).Top, 175);
+        EXPECT_EQ(t.image(7).Width, 36);
+        EXPECT_TRUE(t.image(7).Visible);
+    }
+}
+
 TEST(CardAnimate, PacesEachStepWhenAStepTimeIsSet) {
     TableFixture t;
     t.game.CardSpeed = 10;

@@ -108,6 +108,17 @@ TEST(StartRequest, SecondRequestDuringTheShuffleDoesNothing) {
     EXPECT_EQ(t.trace.count(FlowTable::soundLine("START")), 1);
 }
 
+// More service pi than the card table holds: the shuffled deck cannot be dealt, and no hand starts.
+TEST(StartRequest, DeckBeyondTheCardTableStartsNoHand) {
+    StartTable t("100", "1000000");
+    t.game.GameInfo.ServicePiCount = 6;
+
+    진행_게임시작하기(t.game);
+
+    EXPECT_EQ(t.game.GameInfo.HandState, "F");
+    EXPECT_EQ(t.trace.count(FlowTable::soundLine("START")), 0);
+}
+
 // A user who walks away after pressing start: the turn timer plays every user turn and the
 // panels answer themselves, and the hand runs to a booked result.
 TEST(StartRequest, HandLeftToTheTimersPlaysToItsEnd) {
