@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "scoring/bcals/bcals.h"
 
@@ -91,6 +92,28 @@ void checkFloor(const Game& game, Places& seen, std::vector<std::string>& faults
     }
 }
 
+// The table's masks of the cards at each location must agree with the records: each card in the
+// mask of its own location, and the masks together holding every card once.
+void checkLocationMasks(const Game& game, std::vector<std::string>& faults) {
+    for (int card = 0; card < kCardTableSize; ++card) {
+        const int location = game.Cards[static_cast<std::size_t>(card)].Location;
+        if ((game.Cards.At(location) & Card_Bit(card)) == 0) {
+            faults.push_back(cardText(card) + " is missing from the mask of its location " +
+                             std::to_string(location));
+        }
+    }
+    CardMask all = 0;
+    int counted = 0;
+    for (const int location :
+         {InStock, InUserHand, InComputerHand, OnFloor, InUserPile, InComputerPile}) {
+        all |= game.Cards.At(location);
+        counted += std::popcount(game.Cards.At(location));
+    }
+    if (all != Cards_Below(kCardTableSize) || counted != kCardTableSize) {
+        faults.push_back("the location masks do not hold every card exactly once");
+    }
+}
+
 }  // namespace
 
 HandBaseline Baseline_Take(const Game& game) {
@@ -105,6 +128,7 @@ std::vector<std::string> CheckCardPlaces(const Game& game) {
     countHands(game, seen);
     countPiles(game, seen, faults);
     checkFloor(game, seen, faults);
+    checkLocationMasks(game, faults);
     for (int card = 0; card < kCardTableSize; ++card) {
         const int expected = card < game.GameInfo.CardCount ? 1 : 0;
         if (seen[static_cast<std::size_t>(card)] != expected) {

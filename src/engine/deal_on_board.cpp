@@ -151,7 +151,7 @@ void giveFloorBonusCardsToSeon(Game& game, int seon) {
             if (info.Slot >= 0) {
                 SlotAt(game, info.Slot).Occupied = 0;
             }
-            info.Location = static_cast<std::int16_t>(seon + 10);
+            game.Cards.SetLocation(card, seon + 10);
             info.Slot = -1;
             Pile_Add(game, seon, card, false);
             ++moved;
@@ -167,7 +167,7 @@ void giveFloorBonusCardsToSeon(Game& game, int seon) {
             소리_재생하기(game, "HOLD");
             const int slot = Floor_FreeSlot(game);
             CardInfo& info = CardAt(game, card);
-            info.Location = OnFloor;
+            game.Cards.SetLocation(card, OnFloor);
             info.Slot = static_cast<std::int16_t>(slot);
             FloorSlotInfo& place = SlotAt(game, slot);
             place.Occupied = 1;

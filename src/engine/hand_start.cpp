@@ -93,7 +93,7 @@ void announceLevel(Game& game) {
 void resetCards(Game& game) {
     for (int card = 0; card < kCardTableSize; ++card) {
         CardInfo& info = CardAt(game, card);
-        info.Location = InStock;
+        game.Cards.SetLocation(card, InStock);
         info.Slot = -1;
         info.Mark = -1;
         PictureControl& image = CardImage(game, card);

@@ -116,7 +116,7 @@ void 게임_폭탄(Game& game, int seat, int card1, int card2, int card3) {
     for (int card : bombed) {
         CardInfo& info = CardAt(game, card);
         info.Slot = static_cast<std::int16_t>(match.slot);
-        info.Location = OnFloor;
+        game.Cards.SetLocation(card, OnFloor);
     }
     SlotAt(game, match.slot).Occupied = 1;
     turn.HandCapture = Floor_MonthCards(game, card1);
