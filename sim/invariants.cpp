@@ -79,11 +79,8 @@ void countPiles(const Game& game, Places& seen, std::vector<std::string>& faults
 }
 
 void checkFloor(const Game& game, Places& seen, std::vector<std::string>& faults) {
-    for (int card = 0; card < game.GameInfo.CardCount; ++card) {
+    for (const int card : CardsOf(game.Cards.At(OnFloor) & Cards_Below(game.GameInfo.CardCount))) {
         const CardInfo& info = game.Cards[static_cast<std::size_t>(card)];
-        if (info.Location != OnFloor) {
-            continue;
-        }
         ++seen[static_cast<std::size_t>(card)];
         if (info.Slot < 0 || info.Slot >= kFloorSlots ||
             game.FloorSlots[static_cast<std::size_t>(info.Slot)].Occupied != 1) {

@@ -157,9 +157,9 @@ void transferPi(Game& game, int receiver, int cards) {
     const int giver = OtherPlayer(receiver);
     int held = 0;
     int doubles = 0;
-    for (int card = 0; card < CardsInPlay(game); ++card) {
+    for (const int card : CardsOf(game.Cards.At(giver + 10) & Cards_Below(CardsInPlay(game)))) {
         const CardInfo& info = CardAt(game, card);
-        if (info.Location == giver + 10 && info.Kind == Pi) {
+        if (info.Kind == Pi) {
             ++held;
             doubles += info.Subtype == DoublePi ? 1 : 0;
         }
@@ -331,10 +331,8 @@ bool 체크_판쓸이(Game& game, int player) {
     if (handStopped(game) || PlayerAt(game, player).TurnCount >= kLastTurn) {
         return false;
     }
-    for (int card = 0; card < CardsInPlay(game); ++card) {
-        if (CardAt(game, card).Location == OnFloor) {
-            return false;
-        }
+    if ((game.Cards.At(OnFloor) & Cards_Below(CardsInPlay(game))) != 0) {
+        return false;
     }
     소리_재생하기(game, "PANSL", 1, false, PlayerAt(game, player).VoiceFolder);
     채팅_알림(game, "frmGame", "아싸~~ 깨끗한 판쓸~~ 히히!", kYellow, false);

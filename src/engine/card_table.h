@@ -99,15 +99,14 @@ class CardTable {
     CardMask At(int location) const { return masks_[placeIndex(location)]; }
 
   private:
-    // The six locations -1, 0, 1, 4, 10 and 11 as 0 .. 5.
+    // A mask for each value from InStock to InComputerPile, so that no move has to work out
+    // which mask its location uses; only six of them are ever filled.
     static constexpr std::size_t placeIndex(int location) {
-        return static_cast<std::size_t>(location < OnFloor    ? location + 1
-                                        : location == OnFloor ? 3
-                                                              : location - 6);
+        return static_cast<std::size_t>(location - InStock);
     }
 
     std::array<CardInfo, kCardTableSize> records_{};
-    std::array<CardMask, 6> masks_{};
+    std::array<CardMask, InComputerPile - InStock + 1> masks_{};
 };
 
 // The fixed month, kind and subtype of every card, with the per-card state reset.

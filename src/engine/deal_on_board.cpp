@@ -86,9 +86,8 @@ void slideTogether(Game& game, const std::vector<Slide>& slides, int step) {
 }
 
 int cardInFloorSlot(const Game& game, int slot) {
-    for (int card = 0; card < CardsInPlay(game); ++card) {
-        const CardInfo& info = CardAt(game, card);
-        if (info.Location == OnFloor && info.Slot == slot) {
+    for (const int card : CardsOf(game.Cards.At(OnFloor) & Cards_Below(CardsInPlay(game)))) {
+        if (CardAt(game, card).Slot == slot) {
             return card;
         }
     }

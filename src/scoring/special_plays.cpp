@@ -41,15 +41,10 @@ void RelayHand(Game& game, int player) {
 
 // The first month of which all four cards lie at the location; 0 when none does.
 int FourOfAMonthAt(const Game& game, int location) {
-    std::array<int, kMonths + 1> counts{};
-    for (int card = 0; card < kMonthCards; ++card) {
-        const CardInfo& info = CardAt(game, card);
-        if (info.Location == location) {
-            counts[static_cast<std::size_t>(info.Month)] += 1;
-        }
-    }
+    const CardMask held = game.Cards.At(location);
     for (int month = 1; month <= kMonths; ++month) {
-        if (counts[static_cast<std::size_t>(month)] == kCardsPerMonth) {
+        const CardMask monthCards = Card_MonthMask((month - 1) * kCardsPerMonth);
+        if ((held & monthCards) == monthCards) {
             return month;
         }
     }
