@@ -1,7 +1,6 @@
 #include "sim/invariants.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 
 #include "scoring/bcals/bcals.h"
@@ -10,7 +9,16 @@ namespace matgo::sim {
 
 namespace {
 
-using Places = std::array<int, kCardTableSize>;
+// The cards met in the tables so far; a card met a second time shows in twice.
+struct Places {
+    CardMask once = 0;
+    CardMask twice = 0;
+
+    void add(int card) {
+        twice |= once & Card_Bit(card);
+        once |= Card_Bit(card);
+    }
+};
 
 std::string cardText(int card) {
     return "card " + std::to_string(card);
@@ -22,7 +30,7 @@ void countStock(const Game& game, Places& seen, std::vector<std::string>& faults
         if (card < 0) {
             continue;
         }
-        ++seen[static_cast<std::size_t>(card)];
+        seen.add(card);
         if (game.Cards[static_cast<std::size_t>(card)].Location != InStock) {
             faults.push_back(cardText(card) + " is in the stock table but not located there");
         }
@@ -38,7 +46,7 @@ void countHands(const Game& game, Places& seen) {
         // slots count only for the cards that are still in the hand.
         for (const auto card : hand) {
             if (card >= 0 && game.Cards[static_cast<std::size_t>(card)].Location == player) {
-                ++seen[static_cast<std::size_t>(card)];
+                seen.add(card);
             }
         }
     }
@@ -60,7 +68,7 @@ void countPiles(const Game& game, Places& seen, std::vector<std::string>& faults
                                      std::to_string(player));
                     continue;
                 }
-                ++seen[static_cast<std::size_t>(card)];
+                seen.add(card);
                 const CardInfo& info = game.Cards[static_cast<std::size_t>(card)];
                 if (info.Location != 10 + player || info.Kind != kind) {
                     faults.push_back(cardText(card) + " is in pile row " + std::to_string(kind) +
@@ -81,7 +89,7 @@ void countPiles(const Game& game, Places& seen, std::vector<std::string>& faults
 void checkFloor(const Game& game, Places& seen, std::vector<std::string>& faults) {
     for (const int card : CardsOf(game.Cards.At(OnFloor) & Cards_Below(game.GameInfo.CardCount))) {
         const CardInfo& info = game.Cards[static_cast<std::size_t>(card)];
-        ++seen[static_cast<std::size_t>(card)];
+        seen.add(card);
         if (info.Slot < 0 || info.Slot >= kFloorSlots ||
             game.FloorSlots[static_cast<std::size_t>(info.Slot)].Occupied != 1) {
             faults.push_back(cardText(card) + " is on the floor outside an occupied slot");
@@ -126,13 +134,15 @@ std::vector<std::string> CheckCardPlaces(const Game& game) {
     countPiles(game, seen, faults);
     checkFloor(game, seen, faults);
     checkLocationMasks(game, faults);
-    for (int card = 0; card < kCardTableSize; ++card) {
-        const int expected = card < game.GameInfo.CardCount ? 1 : 0;
-        if (seen[static_cast<std::size_t>(card)] != expected) {
-            faults.push_back(cardText(card) + " is in " +
-                             std::to_string(seen[static_cast<std::size_t>(card)]) +
-                             " places instead of " + std::to_string(expected));
-        }
+    const CardMask inPlay = Cards_Below(game.GameInfo.CardCount);
+    for (const int card : CardsOf(seen.twice)) {
+        faults.push_back(cardText(card) + " is in more than one place");
+    }
+    for (const int card : CardsOf(inPlay & ~seen.once)) {
+        faults.push_back(cardText(card) + " is in play but in no place");
+    }
+    for (const int card : CardsOf(seen.once & ~inPlay)) {
+        faults.push_back(cardText(card) + " is out of play but in a place");
     }
     return faults;
 }

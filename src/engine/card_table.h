@@ -70,7 +70,7 @@ constexpr CardMask Card_Bit(int card) {
 
 // Cards 0 .. count - 1.
 constexpr CardMask Cards_Below(int count) {
-    return count <= 0 ? 0 : count >= 64 ? ~CardMask{0} : (CardMask{1} << count) - 1;
+    return count <= 0 ? 0 : ~CardMask{0} >> (64 - (count < 64 ? count : 64));
 }
 
 // The 53 card records, with a mask of the cards at each location kept beside them, so that the
@@ -134,8 +134,7 @@ constexpr CardRange Card_MonthRange(int card) {
 
 // The cards of a card's month, as the range above.
 constexpr CardMask Card_MonthMask(int card) {
-    const CardRange range = Card_MonthRange(card);
-    return Cards_Below(range.end) & ~Cards_Below(range.first);
+    return card < kFirstBonusCard ? CardMask{0xF} << (card & ~3) : Card_Bit(card);
 }
 
 // The cards of a mask from the lowest up: for (const int card : CardsOf(mask)).

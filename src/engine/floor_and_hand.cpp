@@ -1,6 +1,7 @@
 #include "engine/floor_and_hand.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -26,21 +27,15 @@ CardMask floorCardsOfMonth(const Game& game, int card) {
 // Mark 1 on every card of a month the player holds three or more of. Cards waiting for a shake or
 // bomb decision (Mark 3) are left out, so a triple already being played is not offered again.
 void markTriples(Game& game, int player) {
-    const PlayerBoard& board = BoardOf(game, player);
-    std::array<int, 18> heldOfMonth{};
-    for (const std::int16_t card : board.Hand) {
+    CardMask held = 0;
+    for (const std::int16_t card : BoardOf(game, player).Hand) {
         if (card >= 0 && CardAt(game, card).Mark != kShakeDecisionPending) {
-            ++heldOfMonth[static_cast<std::size_t>(CardAt(game, card).Month)];
+            held |= Card_Bit(card);
         }
     }
-    for (const std::int16_t card : board.Hand) {
-        if (card < 0) {
-            continue;
-        }
-        CardInfo& info = CardAt(game, card);
-        if (info.Mark != kShakeDecisionPending &&
-            heldOfMonth[static_cast<std::size_t>(info.Month)] >= 3) {
-            info.Mark = kShakeCandidate;
+    for (const int card : CardsOf(held)) {
+        if (std::popcount(held & Card_MonthMask(card)) >= 3) {
+            CardAt(game, card).Mark = kShakeCandidate;
         }
     }
 }

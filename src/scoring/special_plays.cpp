@@ -1,6 +1,7 @@
 #include "scoring/special_plays.h"
 
 #include <array>
+#include <bit>
 #include <string>
 
 #include "engine/captured_pile.h"
@@ -21,8 +22,9 @@ namespace matgo {
 
 namespace {
 
-constexpr int kMonths = 12;
 constexpr int kCardsPerMonth = 4;
+// Bit 4(m - 1) for every month m: the first card of each month.
+constexpr CardMask kFirstCardsOfMonths = 0x1111'1111'1111;
 // The three bombed cards fan out over their month's stack by this step.
 constexpr int kBombStepX = 7;
 constexpr int kBombStepY = 5;
@@ -41,14 +43,12 @@ void RelayHand(Game& game, int player) {
 
 // The first month of which all four cards lie at the location; 0 when none does.
 int FourOfAMonthAt(const Game& game, int location) {
-    const CardMask held = game.Cards.At(location);
-    for (int month = 1; month <= kMonths; ++month) {
-        const CardMask monthCards = Card_MonthMask((month - 1) * kCardsPerMonth);
-        if ((held & monthCards) == monthCards) {
-            return month;
-        }
-    }
-    return 0;
+    // Each month's four bits folded onto its first: set there only when all four are.
+    CardMask whole = game.Cards.At(location) & Cards_Below(kMonthCards);
+    whole &= whole >> 1;
+    whole &= whole >> 2;
+    whole &= kFirstCardsOfMonths;
+    return whole == 0 ? 0 : std::countr_zero(whole) / kCardsPerMonth + 1;
 }
 
 // A bomb earns two placeholders, each a later turn spent only flipping. They come in pairs; the
