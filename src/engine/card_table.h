@@ -137,6 +137,16 @@ constexpr CardMask Card_MonthMask(int card) {
     return card < kFirstBonusCard ? CardMask{0xF} << (card & ~3) : Card_Bit(card);
 }
 
+// The first card of each of the twelve months: bits 0, 4, ..., 44.
+constexpr CardMask kFirstCardsOfMonths = 0x1111'1111'1111;
+
+// The month cards of a mask counted by month, each month's count (0 to 4) in its own four bits.
+constexpr CardMask Cards_CountByMonth(CardMask cards) {
+    CardMask counts = cards & Cards_Below(kMonthCards);
+    counts -= (counts >> 1) & 0x5555'5555'5555;
+    return (counts & 0x3333'3333'3333) + ((counts >> 2) & 0x3333'3333'3333);
+}
+
 // The cards of a mask from the lowest up: for (const int card : CardsOf(mask)).
 class CardsOf {
   public:

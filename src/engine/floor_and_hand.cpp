@@ -1,7 +1,6 @@
 #include "engine/floor_and_hand.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -33,10 +32,12 @@ void markTriples(Game& game, int player) {
             held |= Card_Bit(card);
         }
     }
-    for (const int card : CardsOf(held)) {
-        if (std::popcount(held & Card_MonthMask(card)) >= 3) {
-            CardAt(game, card).Mark = kShakeCandidate;
-        }
+    // A count of 3 or 4 plus one sets the third bit of its month's four, which is then spread
+    // over all four.
+    const CardMask counts = Cards_CountByMonth(held);
+    const CardMask triples = (((counts + kFirstCardsOfMonths) >> 2) & kFirstCardsOfMonths) * 0xF;
+    for (const int card : CardsOf(held & triples)) {
+        CardAt(game, card).Mark = kShakeCandidate;
     }
 }
 

@@ -23,8 +23,6 @@ namespace matgo {
 namespace {
 
 constexpr int kCardsPerMonth = 4;
-// Bit 4(m - 1) for every month m: the first card of each month.
-constexpr CardMask kFirstCardsOfMonths = 0x1111'1111'1111;
 // The three bombed cards fan out over their month's stack by this step.
 constexpr int kBombStepX = 7;
 constexpr int kBombStepY = 5;
@@ -43,11 +41,8 @@ void RelayHand(Game& game, int player) {
 
 // The first month of which all four cards lie at the location; 0 when none does.
 int FourOfAMonthAt(const Game& game, int location) {
-    // Each month's four bits folded onto its first: set there only when all four are.
-    CardMask whole = game.Cards.At(location) & Cards_Below(kMonthCards);
-    whole &= whole >> 1;
-    whole &= whole >> 2;
-    whole &= kFirstCardsOfMonths;
+    // A count of 4 is the only one with its third bit set.
+    const CardMask whole = (Cards_CountByMonth(game.Cards.At(location)) >> 2) & kFirstCardsOfMonths;
     return whole == 0 ? 0 : std::countr_zero(whole) / kCardsPerMonth + 1;
 }
 

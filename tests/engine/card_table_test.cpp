@@ -98,5 +98,10 @@ TEST(CardTable, MonthMasksHoldTheMonthsFourCardsOrTheBonusCardAlone) {
     EXPECT_EQ(listed(Card_MonthMask(50)), (std::vector<int>{50}));
 }
 
+TEST(CardTable, CountsByMonthLeaveTheBonusCardsOut) {
+    const CardMask cards = Card_MonthMask(0) | Card_Bit(5) | Card_Bit(47) | Card_Bit(50);
+    EXPECT_EQ(Cards_CountByMonth(cards), CardMask{0x1000'0000'0014});
+}
+
 }  // namespace
 }  // namespace matgo
