@@ -1,7 +1,10 @@
 #include "sim/invariants.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "scoring/bcals/bcals.h"
 
@@ -52,6 +55,20 @@ void countHands(const Game& game, Places& seen) {
     }
 }
 
+using PileRow = std::array<std::int16_t, kPileRowCapacity>;
+
+// Every entry of the row from the first given on holds -1.
+bool emptyFrom(const PileRow& row, int first) {
+    static constexpr PileRow kEmpty = [] {
+        PileRow empty{};
+        empty.fill(-1);
+        return empty;
+    }();
+    const auto entries = static_cast<std::size_t>(kPileRowCapacity - first);
+    return std::memcmp(&row[static_cast<std::size_t>(first)], kEmpty.data(),
+                       entries * sizeof(std::int16_t)) == 0;
+}
+
 void countPiles(const Game& game, Places& seen, std::vector<std::string>& faults) {
     for (int player = 0; player < kPlayers; ++player) {
         const PlayerBoard& board = game.Boards[static_cast<std::size_t>(
@@ -76,10 +93,12 @@ void countPiles(const Game& game, Places& seen, std::vector<std::string>& faults
                                      " but its location or kind disagrees");
                 }
             }
-            for (int entry = count; entry < kPileRowCapacity; ++entry) {
-                const int card = row[static_cast<std::size_t>(entry)];
-                if (card >= 0) {
-                    faults.push_back(cardText(card) + " lies beyond the count of its pile row");
+            if (!emptyFrom(row, count)) {
+                for (int entry = count; entry < kPileRowCapacity; ++entry) {
+                    const int card = row[static_cast<std::size_t>(entry)];
+                    if (card >= 0) {
+                        faults.push_back(cardText(card) + " lies beyond the count of its pile row");
+                    }
                 }
             }
         }

@@ -87,12 +87,21 @@ class CardTable {
     auto end() const { return records_.end(); }
     static constexpr std::size_t size() { return kCardTableSize; }
 
-    // Every move of a card goes through here.
+    // Every move of a card goes through here or the reset below.
     void SetLocation(int card, int location) {
         CardPlace& place = records_[static_cast<std::size_t>(card)].Location;
         masks_[placeIndex(place.value_)] &= ~Card_Bit(card);
         masks_[placeIndex(location)] |= Card_Bit(card);
         place.value_ = static_cast<std::int16_t>(location);
+    }
+
+    // Every card back in the stock at once.
+    void ResetLocations() {
+        for (CardInfo& info : records_) {
+            info.Location.value_ = InStock;
+        }
+        masks_.fill(0);
+        masks_[placeIndex(InStock)] = Cards_Below(kCardTableSize);
     }
 
     // The cards at a location.

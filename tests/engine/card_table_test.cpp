@@ -90,6 +90,11 @@ TEST(CardTable, MovesACardBetweenTheMasksOfItsLocations) {
     EXPECT_EQ(listed(cards.At(InComputerPile)), (std::vector<int>{0}));
     EXPECT_EQ(cards.At(InComputerHand) | cards.At(InUserPile), 0u);
     EXPECT_EQ(std::popcount(cards.At(InStock)), kCardTableSize - 4);
+
+    cards.ResetLocations();
+    EXPECT_EQ(cards[52].Location, InStock);
+    EXPECT_EQ(cards.At(InStock), Cards_Below(kCardTableSize));
+    EXPECT_EQ(cards.At(OnFloor), 0u);
 }
 
 TEST(CardTable, MonthMasksHoldTheMonthsFourCardsOrTheBonusCardAlone) {
