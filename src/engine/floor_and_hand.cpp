@@ -242,13 +242,8 @@ void Hand_Compact(Game& game, int player) {
     markTriples(game, player);
 }
 
-std::string Player_OtherName(const Game& game, int player) {
-    for (int other = 0; other < kPlayers; ++other) {
-        if (other != player) {
-            return PlayerAt(game, other).Name;
-        }
-    }
-    return {};
+const std::string& Player_OtherName(const Game& game, int player) {
+    return PlayerAt(game, player == kUser ? kComputer : kUser).Name;
 }
 
 int Robot_ChooseFloorCard(Game& game, int player, int cardA, int cardB) {
