@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "scoring/bcals/bcals.h"
 
@@ -9,7 +12,16 @@ namespace matgo::sim {
 
 namespace {
 
-using Places = std::array<int, kCardTableSize>;
+// The cards met in the tables so far; a card met a second time shows in twice.
+struct Places {
+    CardMask once = 0;
+    CardMask twice = 0;
+
+    void add(int card) {
+        twice |= once & Card_Bit(card);
+        once |= Card_Bit(card);
+    }
+};
 
 std::string cardText(int card) {
     return "card " + std::to_string(card);
@@ -21,7 +33,7 @@ void countStock(const Game& game, Places& seen, std::vector<std::string>& faults
         if (card < 0) {
             continue;
         }
-        ++seen[static_cast<std::size_t>(card)];
+        seen.add(card);
         if (game.Cards[static_cast<std::size_t>(card)].Location != InStock) {
             faults.push_back(cardText(card) + " is in the stock table but not located there");
         }
@@ -37,10 +49,24 @@ void countHands(const Game& game, Places& seen) {
         // slots count only for the cards that are still in the hand.
         for (const auto card : hand) {
             if (card >= 0 && game.Cards[static_cast<std::size_t>(card)].Location == player) {
-                ++seen[static_cast<std::size_t>(card)];
+                seen.add(card);
             }
         }
     }
+}
+
+using PileRow = std::array<std::int16_t, kPileRowCapacity>;
+
+// Every entry of the row from the first given on holds -1.
+bool emptyFrom(const PileRow& row, int first) {
+    static constexpr PileRow kEmpty = [] {
+        PileRow empty{};
+        empty.fill(-1);
+        return empty;
+    }();
+    const auto entries = static_cast<std::size_t>(kPileRowCapacity - first);
+    return std::memcmp(&row[static_cast<std::size_t>(first)], kEmpty.data(),
+                       entries * sizeof(std::int16_t)) == 0;
 }
 
 void countPiles(const Game& game, Places& seen, std::vector<std::string>& faults) {
@@ -59,7 +85,7 @@ void countPiles(const Game& game, Places& seen, std::vector<std::string>& faults
                                      std::to_string(player));
                     continue;
                 }
-                ++seen[static_cast<std::size_t>(card)];
+                seen.add(card);
                 const CardInfo& info = game.Cards[static_cast<std::size_t>(card)];
                 if (info.Location != 10 + player || info.Kind != kind) {
                     faults.push_back(cardText(card) + " is in pile row " + std::to_string(kind) +
@@ -67,10 +93,12 @@ void countPiles(const Game& game, Places& seen, std::vector<std::string>& faults
                                      " but its location or kind disagrees");
                 }
             }
-            for (int entry = count; entry < kPileRowCapacity; ++entry) {
-                const int card = row[static_cast<std::size_t>(entry)];
-                if (card >= 0) {
-                    faults.push_back(cardText(card) + " lies beyond the count of its pile row");
+            if (!emptyFrom(row, count)) {
+                for (int entry = count; entry < kPileRowCapacity; ++entry) {
+                    const int card = row[static_cast<std::size_t>(entry)];
+                    if (card >= 0) {
+                        faults.push_back(cardText(card) + " lies beyond the count of its pile row");
+                    }
                 }
             }
         }
@@ -78,16 +106,35 @@ void countPiles(const Game& game, Places& seen, std::vector<std::string>& faults
 }
 
 void checkFloor(const Game& game, Places& seen, std::vector<std::string>& faults) {
-    for (int card = 0; card < game.GameInfo.CardCount; ++card) {
+    for (const int card : CardsOf(game.Cards.At(OnFloor) & Cards_Below(game.GameInfo.CardCount))) {
         const CardInfo& info = game.Cards[static_cast<std::size_t>(card)];
-        if (info.Location != OnFloor) {
-            continue;
-        }
-        ++seen[static_cast<std::size_t>(card)];
+        seen.add(card);
         if (info.Slot < 0 || info.Slot >= kFloorSlots ||
             game.FloorSlots[static_cast<std::size_t>(info.Slot)].Occupied != 1) {
             faults.push_back(cardText(card) + " is on the floor outside an occupied slot");
         }
+    }
+}
+
+// The table's masks of the cards at each location must agree with the records: each card in the
+// mask of its own location, and the masks together holding every card once.
+void checkLocationMasks(const Game& game, std::vector<std::string>& faults) {
+    for (int card = 0; card < kCardTableSize; ++card) {
+        const int location = game.Cards[static_cast<std::size_t>(card)].Location;
+        if ((game.Cards.At(location) & Card_Bit(card)) == 0) {
+            faults.push_back(cardText(card) + " is missing from the mask of its location " +
+                             std::to_string(location));
+        }
+    }
+    CardMask all = 0;
+    int counted = 0;
+    for (const int location :
+         {InStock, InUserHand, InComputerHand, OnFloor, InUserPile, InComputerPile}) {
+        all |= game.Cards.At(location);
+        counted += std::popcount(game.Cards.At(location));
+    }
+    if (all != Cards_Below(kCardTableSize) || counted != kCardTableSize) {
+        faults.push_back("the location masks do not hold every card exactly once");
     }
 }
 
@@ -105,13 +152,16 @@ std::vector<std::string> CheckCardPlaces(const Game& game) {
     countHands(game, seen);
     countPiles(game, seen, faults);
     checkFloor(game, seen, faults);
-    for (int card = 0; card < kCardTableSize; ++card) {
-        const int expected = card < game.GameInfo.CardCount ? 1 : 0;
-        if (seen[static_cast<std::size_t>(card)] != expected) {
-            faults.push_back(cardText(card) + " is in " +
-                             std::to_string(seen[static_cast<std::size_t>(card)]) +
-                             " places instead of " + std::to_string(expected));
-        }
+    checkLocationMasks(game, faults);
+    const CardMask inPlay = Cards_Below(game.GameInfo.CardCount);
+    for (const int card : CardsOf(seen.twice)) {
+        faults.push_back(cardText(card) + " is in more than one place");
+    }
+    for (const int card : CardsOf(inPlay & ~seen.once)) {
+        faults.push_back(cardText(card) + " is in play but in no place");
+    }
+    for (const int card : CardsOf(seen.once & ~inPlay)) {
+        faults.push_back(cardText(card) + " is out of play but in a place");
     }
     return faults;
 }

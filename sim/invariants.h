@@ -1,5 +1,5 @@
 // Checks that hold after every hand: every card in play is in exactly one place and the tables
-// agree with each other, money moved from one player to the other without loss, no balance is
+// (the card table's location masks among them) agree with each other, money moved from one player to the other without loss, no balance is
 // negative, and the record counters moved by exactly one win and one loss, or one draw each.
 #pragma once
 

@@ -85,9 +85,8 @@ void closeUpRow(Game& game, int player, int kind) {
 }
 
 void takeIntoPile(Game& game, int player, int card) {
-    CardInfo& info = CardAt(game, card);
-    info.Location = static_cast<std::int16_t>(player + 10);
-    info.Slot = -1;
+    game.Cards.SetLocation(card, player + 10);
+    CardAt(game, card).Slot = -1;
 }
 
 // Entries of the opponent's pi row chosen by a transfer, from the most recently captured backwards.
@@ -158,9 +157,9 @@ void transferPi(Game& game, int receiver, int cards) {
     const int giver = OtherPlayer(receiver);
     int held = 0;
     int doubles = 0;
-    for (int card = 0; card < CardsInPlay(game); ++card) {
+    for (const int card : CardsOf(game.Cards.At(giver + 10) & Cards_Below(CardsInPlay(game)))) {
         const CardInfo& info = CardAt(game, card);
-        if (info.Location == giver + 10 && info.Kind == Pi) {
+        if (info.Kind == Pi) {
             ++held;
             doubles += info.Subtype == DoublePi ? 1 : 0;
         }
@@ -208,7 +207,7 @@ void Stock_FlipBonus(Game& game) {
         소리_재생하기(game, "HOLD");
         game.TurnInfo.FlipBonus.push(card);
         CardInfo& info = CardAt(game, card);
-        info.Location = OnFloor;
+        game.Cards.SetLocation(card, OnFloor);
         info.Slot = -1;
         const int x = 207 + 8 * turnedUp;
         const int y = 312 + 6 * turnedUp;
@@ -220,7 +219,7 @@ void Stock_FlipBonus(Game& game) {
 
 void Pile_Add(Game& game, int player, int card, bool showFace) {
     const int kind = CardAt(game, card).Kind;
-    CardAt(game, card).Location = static_cast<std::int16_t>(player + 10);
+    game.Cards.SetLocation(card, player + 10);
     std::int16_t& count = RowCount(game, player, kind);
     if (count < kPileRowCapacity) {
         RowOf(game, player, kind)[static_cast<std::size_t>(count)] =
@@ -292,7 +291,7 @@ void Pile_TakeServiceCard(Game& game, int player, int card) {
     // Playing a bonus card does not use up the turn: the turn is started again and counted anew.
     PlayerAt(game, player).TurnCount -= 1;
     if (drawn >= 0) {
-        CardAt(game, drawn).Location = static_cast<std::int16_t>(player);
+        game.Cards.SetLocation(drawn, player);
         PlayerBoard& board = BoardOf(game, player);
         for (std::size_t slot = 0; slot < board.Hand.size(); ++slot) {
             if (board.Hand[slot] != -1) {
@@ -332,10 +331,8 @@ bool 체크_판쓸이(Game& game, int player) {
     if (handStopped(game) || PlayerAt(game, player).TurnCount >= kLastTurn) {
         return false;
     }
-    for (int card = 0; card < CardsInPlay(game); ++card) {
-        if (CardAt(game, card).Location == OnFloor) {
-            return false;
-        }
+    if ((game.Cards.At(OnFloor) & Cards_Below(CardsInPlay(game))) != 0) {
+        return false;
     }
     소리_재생하기(game, "PANSL", 1, false, PlayerAt(game, player).VoiceFolder);
     채팅_알림(game, "frmGame", "아싸~~ 깨끗한 판쓸~~ 히히!", kYellow, false);

@@ -124,11 +124,9 @@ constexpr int kFloorPassSlots = 4;
 std::array<int, kFloorPassSlots> cardsInFloorSlots(const Game& game, int firstSlot) {
     std::array<int, kFloorPassSlots> cards;
     cards.fill(-1);
-    for (int card = 0; card < CardsInPlay(game); ++card) {
-        const CardInfo& info = CardAt(game, card);
-        const int index = info.Slot - firstSlot;
-        if (info.Location == OnFloor && index >= 0 && index < kFloorPassSlots &&
-            cards[static_cast<std::size_t>(index)] < 0) {
+    for (const int card : CardsOf(game.Cards.At(OnFloor) & Cards_Below(CardsInPlay(game)))) {
+        const int index = CardAt(game, card).Slot - firstSlot;
+        if (index >= 0 && index < kFloorPassSlots && cards[static_cast<std::size_t>(index)] < 0) {
             cards[static_cast<std::size_t>(index)] = card;
         }
     }
@@ -192,7 +190,7 @@ void giveFloorBonusCardsToSeon(Game& game, int seon) {
             if (info.Slot >= 0) {
                 SlotAt(game, info.Slot).Occupied = 0;
             }
-            info.Location = static_cast<std::int16_t>(seon + 10);
+            game.Cards.SetLocation(card, seon + 10);
             info.Slot = -1;
             Pile_Add(game, seon, card, false);
             ++moved;
@@ -208,7 +206,7 @@ void giveFloorBonusCardsToSeon(Game& game, int seon) {
             소리_재생하기(game, "HOLD");
             const int slot = Floor_FreeSlot(game);
             CardInfo& info = CardAt(game, card);
-            info.Location = OnFloor;
+            game.Cards.SetLocation(card, OnFloor);
             info.Slot = static_cast<std::int16_t>(slot);
             FloorSlotInfo& place = SlotAt(game, slot);
             place.Occupied = 1;

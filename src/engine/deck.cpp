@@ -69,7 +69,7 @@ void Deck_Deal(Game& game, int cardCount, std::string_view dealOrder) {
         const auto card = static_cast<std::int16_t>(twoDigits(dealOrder, i));
         game.Stock[static_cast<std::size_t>(i)] = card;
         game.DealOrder[static_cast<std::size_t>(i)] = card;
-        CardAt(game, card).Location = InStock;
+        game.Cards.SetLocation(card, InStock);
     }
     const int seon = Player_ByOrder(game, 1);
     const int second = Player_ByOrder(game, 2);
@@ -79,11 +79,11 @@ void Deck_Deal(Game& game, int cardCount, std::string_view dealOrder) {
             CardInfo& info = CardAt(game, entry);
             const int slot = run.firstSlot + i;
             if (run.target == DealTarget::Floor) {
-                info.Location = OnFloor;
+                game.Cards.SetLocation(entry, OnFloor);
                 info.Slot = static_cast<std::int16_t>(slot);
             } else {
                 const int player = run.target == DealTarget::Seon ? seon : second;
-                info.Location = static_cast<std::int16_t>(player);
+                game.Cards.SetLocation(entry, player);
                 BoardOf(game, player).Hand[static_cast<std::size_t>(slot)] = entry;
             }
             entry = -1;

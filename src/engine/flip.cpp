@@ -56,7 +56,7 @@ void CollectList(Game& game, int player, const CardList& cards, bool showFace) {
     for (int card : cards) {
         CardInfo& info = CardAt(game, card);
         if (info.Location <= 9) {
-            info.Location = static_cast<std::int16_t>(player + 10);
+            game.Cards.SetLocation(card, player + 10);
             info.Slot = -1;
             Pile_Add(game, player, card, showFace);
         }
@@ -72,7 +72,7 @@ void CollectList(Game& game, int player, const CardList& cards, bool showFace) {
         CardInfo& info = CardAt(game, card);
         if (image.Tag == monthTag && info.Location < 10) {
             image.Tag.clear();
-            info.Location = static_cast<std::int16_t>(player + 10);
+            game.Cards.SetLocation(card, player + 10);
             info.Slot = -1;
             Pile_Add(game, player, card, showFace);
         }
@@ -93,7 +93,7 @@ FloorMatch LayFlippedCard(Game& game, int card) {
     turn.FlipMatches = landing.matches;
     CardInfo& info = CardAt(game, card);
     info.Slot = static_cast<std::int16_t>(match.slot);
-    info.Location = OnFloor;
+    game.Cards.SetLocation(card, OnFloor);
     const FloorSlotInfo& slot = SlotAt(game, match.slot);
     SlotAt(game, match.slot).Occupied = 1;
     if (match.count == 0) {
@@ -133,7 +133,7 @@ CardList LeavePpeokStack(Game& game, int card, int slot) {
         SlideToSlot(game, bonus, place.X + kStackStepX * depth, place.Y + kStackStepY * depth);
         소리_재생하기(game, "CHAK");
         CardInfo& info = CardAt(game, bonus);
-        info.Location = OnFloor;
+        game.Cards.SetLocation(bonus, OnFloor);
         info.Slot = static_cast<std::int16_t>(slot);
         CardImage(game, bonus).Tag = monthTag;
         ++depth;
@@ -326,7 +326,7 @@ void Turn_Collect(Game& game, int player) {
         for (const int card : turn.FlipBonus) {
             CardInfo& info = CardAt(game, card);
             if (info.Location <= 9) {
-                info.Location = static_cast<std::int16_t>(player + 10);
+                game.Cards.SetLocation(card, player + 10);
                 info.Slot = -1;
                 Pile_Add(game, player, card, false);
             }

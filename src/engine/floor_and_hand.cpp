@@ -1,6 +1,5 @@
 #include "engine/floor_and_hand.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -19,29 +18,26 @@ constexpr int kPowerThreshold = 8;
 constexpr int kShakeCandidate = 1;
 constexpr int kShakeDecisionPending = 3;
 
-bool liesInFloorSlot(const CardInfo& info) {
-    return info.Location == OnFloor && info.Slot != -1;
+// The cards in play of the card's month that lie on the floor.
+CardMask floorCardsOfMonth(const Game& game, int card) {
+    return game.Cards.At(OnFloor) & Card_MonthMask(card) & Cards_Below(CardsInPlay(game));
 }
 
 // Mark 1 on every card of a month the player holds three or more of. Cards waiting for a shake or
 // bomb decision (Mark 3) are left out, so a triple already being played is not offered again.
 void markTriples(Game& game, int player) {
-    const PlayerBoard& board = BoardOf(game, player);
-    std::array<int, 18> heldOfMonth{};
-    for (const std::int16_t card : board.Hand) {
+    CardMask held = 0;
+    for (const std::int16_t card : BoardOf(game, player).Hand) {
         if (card >= 0 && CardAt(game, card).Mark != kShakeDecisionPending) {
-            ++heldOfMonth[static_cast<std::size_t>(CardAt(game, card).Month)];
+            held |= Card_Bit(card);
         }
     }
-    for (const std::int16_t card : board.Hand) {
-        if (card < 0) {
-            continue;
-        }
-        CardInfo& info = CardAt(game, card);
-        if (info.Mark != kShakeDecisionPending &&
-            heldOfMonth[static_cast<std::size_t>(info.Month)] >= 3) {
-            info.Mark = kShakeCandidate;
-        }
+    // A count of 3 or 4 plus one sets the third bit of its month's four, which is then spread
+    // over all four.
+    const CardMask counts = Cards_CountByMonth(held);
+    const CardMask triples = (((counts + kFirstCardsOfMonths) >> 2) & kFirstCardsOfMonths) * 0xF;
+    for (const int card : CardsOf(held & triples)) {
+        CardAt(game, card).Mark = kShakeCandidate;
     }
 }
 
@@ -114,11 +110,9 @@ bool isPreferredCard(int card) {
 
 FloorMatch Floor_MatchInfo(const Game& game, int card) {
     FloorMatch match;
-    const int month = CardAt(game, card).Month;
-    const CardRange range = Card_MonthRange(card);
-    for (int other = range.first; other < std::min(range.end, CardsInPlay(game)); ++other) {
+    for (const int other : CardsOf(floorCardsOfMonth(game, card))) {
         const CardInfo& info = CardAt(game, other);
-        if (liesInFloorSlot(info) && info.Month == month) {
+        if (info.Slot != -1) {
             ++match.count;
             match.slot = info.Slot;
         }
@@ -131,11 +125,8 @@ FloorMatch Floor_MatchInfo(const Game& game, int card) {
 
 CardList Floor_MonthCards(const Game& game, int card) {
     CardList list;
-    const int month = CardAt(game, card).Month;
-    const CardRange range = Card_MonthRange(card);
-    for (int other = range.first; other < std::min(range.end, CardsInPlay(game)); ++other) {
-        const CardInfo& info = CardAt(game, other);
-        if (liesInFloorSlot(info) && info.Month == month) {
+    for (const int other : CardsOf(floorCardsOfMonth(game, card))) {
+        if (CardAt(game, other).Slot != -1) {
             list.push(other);
         }
     }
@@ -153,10 +144,10 @@ int Floor_FreeSlot(const Game& game) {
 
 void Floor_RefreshSlots(Game& game) {
     std::array<bool, kFloorSlots> holdsCard{};
-    for (int card = 0; card < CardsInPlay(game); ++card) {
-        const CardInfo& info = CardAt(game, card);
-        if (info.Location == OnFloor && info.Slot >= 0 && info.Slot < kFloorSlots) {
-            holdsCard[static_cast<std::size_t>(info.Slot)] = true;
+    for (const int card : CardsOf(game.Cards.At(OnFloor) & Cards_Below(CardsInPlay(game)))) {
+        const int slot = CardAt(game, card).Slot;
+        if (slot >= 0 && slot < kFloorSlots) {
+            holdsCard[static_cast<std::size_t>(slot)] = true;
         }
     }
     for (int slot = 0; slot < kFloorSlots; ++slot) {
@@ -245,10 +236,8 @@ void Card_Animate(Game& game, int card, int fromX, int fromY, int toX, int toY, 
 
 void Hand_SortUser(Game& game) {
     HandCards held;
-    for (int card = 0; card < CardsInPlay(game); ++card) {
-        if (CardAt(game, card).Location == kUser) {
-            held.push(card);
-        }
+    for (const int card : CardsOf(game.Cards.At(kUser) & Cards_Below(CardsInPlay(game)))) {
+        held.push(card);
     }
     layHand(game, kUser, held);
     markTriples(game, kUser);
@@ -265,13 +254,8 @@ void Hand_Compact(Game& game, int player) {
     markTriples(game, player);
 }
 
-std::string Player_OtherName(const Game& game, int player) {
-    for (int other = 0; other < kPlayers; ++other) {
-        if (other != player) {
-            return PlayerAt(game, other).Name;
-        }
-    }
-    return {};
+const std::string& Player_OtherName(const Game& game, int player) {
+    return PlayerAt(game, player == kUser ? kComputer : kUser).Name;
 }
 
 int Robot_ChooseFloorCard(Game& game, int player, int cardA, int cardB) {

@@ -24,7 +24,8 @@ void Card_Animate(Game& game, int card, int fromX, int fromY, int toX, int toY, 
                   int width, int height, int power);
 void Hand_SortUser(Game& game);
 void Hand_Compact(Game& game, int player);
-std::string Player_OtherName(const Game& game, int player);
+// The name itself, not a copy: it changes only when the players are set up.
+const std::string& Player_OtherName(const Game& game, int player);
 int Robot_ChooseFloorCard(Game& game, int player, int cardA, int cardB);
 
 }  // namespace matgo

@@ -68,10 +68,8 @@ DecisionPoint Point_Turn(const Game& game, int player) {
     DecisionPoint point = pointOf(Question::Turn, player);
     // The bound is read once: each option added is a store the compiler cannot tell from the game.
     const int cards = std::min<int>(game.GameInfo.CardCount, kCardTableSize);
-    for (int card = 0; card < cards; ++card) {
-        if (game.Cards[static_cast<std::size_t>(card)].Location == player) {
-            point.add(DecisionKind::Card, card);
-        }
+    for (const int card : CardsOf(game.Cards.At(player) & Cards_Below(cards))) {
+        point.add(DecisionKind::Card, card);
     }
     const bool user = game.Players[static_cast<std::size_t>(player)].Name == game.Account.Name;
     const auto& placeholders = user ? game.window.폭탄패 : game.window.폭탄패1;

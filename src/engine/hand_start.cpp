@@ -91,9 +91,9 @@ void announceLevel(Game& game) {
 }
 
 void resetCards(Game& game, int cardCount) {
+    game.Cards.ResetLocations();
     for (int card = 0; card < kCardTableSize; ++card) {
         CardInfo& info = CardAt(game, card);
-        info.Location = InStock;
         info.Slot = -1;
         info.Mark = -1;
         PictureControl& image = CardImage(game, card);

@@ -169,7 +169,7 @@ void 게임_카드이동(Game& game, int player, int card, int power) {
 
     CardInfo& info = CardAt(game, card);
     info.Slot = static_cast<std::int16_t>(match.slot);
-    info.Location = OnFloor;
+    game.Cards.SetLocation(card, OnFloor);
     FloorSlotInfo& slot = SlotAt(game, match.slot);
     slot.Occupied = 1;
     Card_ShowFace(game, card);

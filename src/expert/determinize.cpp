@@ -8,9 +8,8 @@ int cardAt(std::string_view order, std::size_t place) {
     return (order[2 * place] - '0') * 10 + (order[2 * place + 1] - '0');
 }
 
-bool unseenBy(int seat, const CardInfo& info) {
-    return info.Location == (seat == kComputer ? InUserHand : InComputerHand) ||
-           info.Location == InStock;
+CardMask unseenBy(int seat, const Game& game) {
+    return game.Cards.At(seat == kComputer ? InUserHand : InComputerHand) | game.Cards.At(InStock);
 }
 
 }  // namespace
@@ -18,14 +17,13 @@ bool unseenBy(int seat, const CardInfo& info) {
 UnseenCards Unseen_Read(const Game& game, std::string_view dealOrder, int seat) {
     UnseenCards unseen;
     const std::size_t count = dealOrder.size() / 2;
-    for (int card = 0; card < static_cast<int>(count); ++card) {
-        if (unseenBy(seat, game.Cards[static_cast<std::size_t>(card)])) {
-            unseen.cards.push_back(static_cast<std::int16_t>(card));
-        }
+    const CardMask hidden = unseenBy(seat, game);
+    for (const int card : CardsOf(hidden & Cards_Below(static_cast<int>(count)))) {
+        unseen.cards.push_back(static_cast<std::int16_t>(card));
     }
     for (std::size_t place = 0; place < count; ++place) {
         const int card = cardAt(dealOrder, place);
-        if (unseenBy(seat, game.Cards[static_cast<std::size_t>(card)])) {
+        if ((hidden & Card_Bit(card)) != 0) {
             unseen.places.push_back(static_cast<std::int16_t>(place));
         }
     }

@@ -1,6 +1,7 @@
 #include "scoring/special_plays.h"
 
 #include <array>
+#include <bit>
 #include <string>
 
 #include "engine/captured_pile.h"
@@ -21,7 +22,6 @@ namespace matgo {
 
 namespace {
 
-constexpr int kMonths = 12;
 constexpr int kCardsPerMonth = 4;
 // The three bombed cards fan out over their month's stack by this step.
 constexpr int kBombStepX = 7;
@@ -41,19 +41,9 @@ void RelayHand(Game& game, int player) {
 
 // The first month of which all four cards lie at the location; 0 when none does.
 int FourOfAMonthAt(const Game& game, int location) {
-    std::array<int, kMonths + 1> counts{};
-    for (int card = 0; card < kMonthCards; ++card) {
-        const CardInfo& info = CardAt(game, card);
-        if (info.Location == location) {
-            counts[static_cast<std::size_t>(info.Month)] += 1;
-        }
-    }
-    for (int month = 1; month <= kMonths; ++month) {
-        if (counts[static_cast<std::size_t>(month)] == kCardsPerMonth) {
-            return month;
-        }
-    }
-    return 0;
+    // A count of 4 is the only one with its third bit set.
+    const CardMask whole = (Cards_CountByMonth(game.Cards.At(location)) >> 2) & kFirstCardsOfMonths;
+    return whole == 0 ? 0 : std::countr_zero(whole) / kCardsPerMonth + 1;
 }
 
 // A bomb earns two placeholders, each a later turn spent only flipping. They come in pairs; the
@@ -116,7 +106,7 @@ void 게임_폭탄(Game& game, int seat, int card1, int card2, int card3) {
     for (int card : bombed) {
         CardInfo& info = CardAt(game, card);
         info.Slot = static_cast<std::int16_t>(match.slot);
-        info.Location = OnFloor;
+        game.Cards.SetLocation(card, OnFloor);
     }
     SlotAt(game, match.slot).Occupied = 1;
     turn.HandCapture = Floor_MonthCards(game, card1);

@@ -202,7 +202,7 @@ TEST(Sweep, OnlyAnEmptyFloorBeforeTheTenthTurnSweeps) {
     t.game.Players[kUser].TurnCount = 4;
     t.onFloor({47});
     EXPECT_FALSE(체크_판쓸이(t.game, kUser));
-    t.card(47).Location = InUserPile;
+    t.game.Cards.SetLocation(47, InUserPile);
     t.game.GameInfo.HandState = "F";
     EXPECT_FALSE(체크_판쓸이(t.game, kUser));
 }
@@ -271,7 +271,7 @@ TEST(ServiceCard, AnEmptyStockStillTakesTheBonusCard) {
 TEST(FloorResetMonth, SlidesTheLeftCardBackToItsSlot) {
     TableFixture t;
     t.onFloor({8, 9});
-    t.card(8).Location = InUserPile;  // taken by choice; 9 lies at the stack offset
+    t.game.Cards.SetLocation(8, InUserPile);  // taken by choice; 9 lies at the stack offset
     t.game.TurnInfo.HandMonth = 3;
     t.game.TurnInfo.FlipMonth = 5;
     Floor_ResetMonth(t.game, false);

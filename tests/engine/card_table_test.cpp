@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <map>
 #include <utility>
 #include <vector>
@@ -65,6 +66,46 @@ TEST(CardTable, StartsEveryCardInTheStockUnmarked) {
         EXPECT_EQ(info.Mark, -1);
         EXPECT_EQ(info.Slot, -1);
     }
+}
+
+std::vector<int> listed(CardMask mask) {
+    std::vector<int> cards;
+    for (const int card : CardsOf(mask)) {
+        cards.push_back(card);
+    }
+    return cards;
+}
+
+TEST(CardTable, MovesACardBetweenTheMasksOfItsLocations) {
+    CardTable cards = CardTable_Build();
+    EXPECT_EQ(cards.At(InStock), Cards_Below(kCardTableSize));
+    cards.SetLocation(52, OnFloor);
+    cards.SetLocation(5, OnFloor);
+    cards.SetLocation(0, InComputerPile);
+    cards.SetLocation(5, InUserHand);
+    cards.SetLocation(7, OnFloor);
+    EXPECT_EQ(cards[5].Location, InUserHand);
+    EXPECT_EQ(listed(cards.At(OnFloor)), (std::vector<int>{7, 52}));
+    EXPECT_EQ(listed(cards.At(InUserHand)), (std::vector<int>{5}));
+    EXPECT_EQ(listed(cards.At(InComputerPile)), (std::vector<int>{0}));
+    EXPECT_EQ(cards.At(InComputerHand) | cards.At(InUserPile), 0u);
+    EXPECT_EQ(std::popcount(cards.At(InStock)), kCardTableSize - 4);
+
+    cards.ResetLocations();
+    EXPECT_EQ(cards[52].Location, InStock);
+    EXPECT_EQ(cards.At(InStock), Cards_Below(kCardTableSize));
+    EXPECT_EQ(cards.At(OnFloor), 0u);
+}
+
+TEST(CardTable, MonthMasksHoldTheMonthsFourCardsOrTheBonusCardAlone) {
+    EXPECT_EQ(listed(Card_MonthMask(0)), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(listed(Card_MonthMask(46)), (std::vector<int>{44, 45, 46, 47}));
+    EXPECT_EQ(listed(Card_MonthMask(50)), (std::vector<int>{50}));
+}
+
+TEST(CardTable, CountsByMonthLeaveTheBonusCardsOut) {
+    const CardMask cards = Card_MonthMask(0) | Card_Bit(5) | Card_Bit(47) | Card_Bit(50);
+    EXPECT_EQ(Cards_CountByMonth(cards), CardMask{0x1000'0000'0014});
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ TEST(Floor, MatchInfoAndMonthCardsSeeOnlyCardsInSlots) {
     TableFixture t;
     // Slot 0: January 0 and 2; slot 1: March 8; a bonus card set aside during a flip.
     t.onFloor({0, 8, 2});
-    t.card(48).Location = OnFloor;
+    t.game.Cards.SetLocation(48, OnFloor);
     t.card(48).Slot = -1;
 
     const FloorMatch january = Floor_MatchInfo(t.game, 3);
@@ -41,7 +41,7 @@ TEST(Floor, RefreshFreesOnlyEmptySlots) {
     TableFixture t;
     t.onFloor({0, 4});  // slots 0 and 1
     t.game.FloorSlots[5].Occupied = 1;
-    t.card(4).Location = InComputerPile;  // taken away, slot 1 left behind
+    t.game.Cards.SetLocation(4, InComputerPile);  // taken away, slot 1 left behind
     Floor_RefreshSlots(t.game);
     EXPECT_EQ(t.game.FloorSlots[0].Occupied, 1);
     EXPECT_EQ(t.game.FloorSlots[1].Occupied, 0);
@@ -172,7 +172,7 @@ TEST(HandSort, OrdersTheUsersCardsAndMarksEveryTriple) {
     t.card(8).Mark = 3;
     t.card(9).Mark = 3;
     t.card(10).Mark = 3;
-    t.card(42).Location = InUserPile;  // captured meanwhile: no longer in the hand
+    t.game.Cards.SetLocation(42, InUserPile);  // captured meanwhile: no longer in the hand
     Hand_SortUser(t.game);
 
     EXPECT_EQ(t.hand(kUser), (std::vector<int>{1, 2, 3, 8, 9, 10, 40, 41, 48, -1}));
@@ -193,12 +193,12 @@ TEST(HandSort, OrdersTheUsersCardsAndMarksEveryTriple) {
 TEST(HandCompact, ClosesGapsAndMarksTheComputersTriples) {
     TableFixture t;
     t.inHand(kComputer, {20, 5, 21, 33, 22, 16, 17, 18});
-    t.card(5).Location = InComputerPile;
+    t.game.Cards.SetLocation(5, InComputerPile);
     t.card(16).Mark = 3;
     t.card(17).Mark = 3;
     t.card(18).Mark = 3;
     t.board(kComputer).Hand[9] = 13;  // a stale slot entry of a card played elsewhere
-    t.card(13).Location = OnFloor;
+    t.game.Cards.SetLocation(13, OnFloor);
     Hand_Compact(t.game, kComputer);
 
     EXPECT_EQ(t.hand(kComputer), (std::vector<int>{20, 21, 33, 22, 16, 17, 18, -1, -1, -1}));

@@ -120,8 +120,8 @@ TEST(CardPictures, FacesAndHintMarksOfTheUsersHand) {
     EXPECT_EQ(Card_FacePicture(52), "임리_화투#56");
     EXPECT_EQ(kCardBackPicture, "임리_화투#49");
 
-    game.Cards[0].Location = OnFloor;  // January and March lie on the floor
-    game.Cards[8].Location = OnFloor;
+    game.Cards.SetLocation(0, OnFloor);  // January and March lie on the floor
+    game.Cards.SetLocation(8, OnFloor);
     game.Cards[2].Mark = 1;  // a January triple: bomb
     game.Cards[6].Mark = 1;  // a February triple: shake
     game.Boards[1].Hand = {2, 6, 9, 20, 49, -1, -1, -1, -1, -1};

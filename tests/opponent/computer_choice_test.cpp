@@ -34,10 +34,10 @@ TEST_P(ChooseCard, PicksTheCardOfTheSituation) {
     game.Players[kComputer].Name = "벨모라가게쥔장";
     game.GameInfo.CardCount = static_cast<std::int16_t>(s.cardCount);
     for (const int card : s.floor) {
-        game.Cards[static_cast<std::size_t>(card)].Location = OnFloor;
+        game.Cards.SetLocation(card, OnFloor);
     }
     for (const int card : s.hand) {
-        game.Cards[static_cast<std::size_t>(card)].Location = static_cast<std::int16_t>(s.player);
+        game.Cards.SetLocation(card, s.player);
     }
     for (int i = 0; i < kPlaceholders; ++i) {
         game.window.폭탄패1[static_cast<std::size_t>(i)].Tag =
@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FloorChecks, NameTheCardOnlyForItsMonthAndKind) {
     HeadlessPlatform hp;
     Game game(hp.services());
-    game.Cards[32].Location = OnFloor;  // September animal: yeol with the double-pi mark
-    game.Cards[48].Location = OnFloor;  // bonus cards on the floor are never looked at
+    game.Cards.SetLocation(32, OnFloor);  // September animal: yeol with the double-pi mark
+    game.Cards.SetLocation(48, OnFloor);  // bonus cards on the floor are never looked at
 
     EXPECT_EQ(Check_FloorDoublePi(game, 34), 34);
     EXPECT_EQ(Check_FloorYeol(game, 34), 34);

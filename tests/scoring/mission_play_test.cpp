@@ -58,13 +58,13 @@ class Missions : public testing::Test {
 
 TEST_F(Missions, AreMetOnlyWithEveryCardInTheWinnersPile) {
     game.GameInfo.CurrentMission = kGodori;
-    game.Cards[4].Location = InComputerPile;
-    game.Cards[12].Location = InComputerPile;
-    game.Cards[29].Location = InUserPile;
+    game.Cards.SetLocation(4, InComputerPile);
+    game.Cards.SetLocation(12, InComputerPile);
+    game.Cards.SetLocation(29, InUserPile);
     EXPECT_FALSE(Mission_Check(game, kComputer).met);
     EXPECT_EQ(Mission_Check(game, kComputer).multiplier, 0);
 
-    game.Cards[29].Location = InComputerPile;
+    game.Cards.SetLocation(29, InComputerPile);
     const MissionOutcome outcome = Mission_Check(game, kComputer);
     EXPECT_TRUE(outcome.met);
     EXPECT_EQ(outcome.multiplier, 3);
@@ -142,7 +142,7 @@ TEST_F(Missions, FiveOffersPerSignInThenThePanelSaysTheyAreUsed) {
                   std::string::npos);
     }
     // The fifth mission was shown, but its hand cannot meet it.
-    game.Cards[40].Location = InUserPile;
+    game.Cards.SetLocation(40, InUserPile);
     EXPECT_FALSE(Mission_Check(game, kUser).met);
 
     newHandAtSecondTurn(kDdongGwang);
@@ -161,7 +161,7 @@ TEST_F(Missions, AContestEntrantKeepsAllMissions) {
         EXPECT_EQ(panel().Tag, "T");
     }
     EXPECT_EQ(game.Account.MissionsLeft, 5);
-    game.Cards[40].Location = InUserPile;
+    game.Cards.SetLocation(40, InUserPile);
     EXPECT_TRUE(Mission_Check(game, kUser).met);
 }
 

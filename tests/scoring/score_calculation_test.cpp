@@ -84,7 +84,7 @@ TEST(ScoreCalculation, CountsEachKindAndTheSeptemberAnimalAsPi) {
 TEST(ScoreCalculation, BirdsCountWhereverTheyLieInThePlayersPile) {
     TableFixture t;
     t.inPile(kUser, {4, 12, 16});
-    t.card(29).Location = InUserPile;  // the third bird, outside the yeol row
+    t.game.Cards.SetLocation(29, InUserPile);  // the third bird, outside the yeol row
     점수_계산하기(t.game, kUser);
     EXPECT_EQ(t.game.Players[kUser].Score, 5);
 }

@@ -154,7 +154,7 @@ TEST(StartTables, BuildsWebAddressesOnTheConfiguredServer) {
 TEST(StartTables, ResetsTheCardSetAndPlacesTheBoard) {
     Startup s;
     s.game.Cards[kSeptemberAnimal].Kind = Pi;
-    s.game.Cards[5].Location = OnFloor;
+    s.game.Cards.SetLocation(5, OnFloor);
     Start_FillTables(s.game);
 
     EXPECT_EQ(s.game.Cards[kSeptemberAnimal].Kind, Yeol);

@@ -38,6 +38,18 @@ TEST_F(Invariants, ACardInTwoPlacesIsCaught) {
     EXPECT_FALSE(CheckCardPlaces(game).empty());
 }
 
+TEST_F(Invariants, ALocationWrittenPastTheMasksIsCaught) {
+    // A record copied whole carries its location past the table's masks. Copied onto a card out
+    // of play, which no other table names, only the masks can tell.
+    ASSERT_LT(game.GameInfo.CardCount, kCardTableSize);
+    int placed = 0;
+    while (game.Cards[static_cast<std::size_t>(placed)].Location == InStock) {
+        ++placed;
+    }
+    game.Cards[kCardTableSize - 1] = game.Cards[static_cast<std::size_t>(placed)];
+    EXPECT_FALSE(CheckCardPlaces(game).empty());
+}
+
 TEST_F(Invariants, MoneyFromNowhereIsCaught) {
     HandBaseline lowered = before;
     lowered.userMoney = "0";

@@ -56,7 +56,7 @@ class LaidTable {
                     break;
                 }
             }
-            card(c).Location = static_cast<std::int16_t>(player);
+            game.Cards.SetLocation(c, player);
         }
     }
 
@@ -80,7 +80,7 @@ class LaidTable {
             }
             FloorSlotInfo& target = game.FloorSlots[static_cast<std::size_t>(slot)];
             target.Occupied = 1;
-            card(c).Location = OnFloor;
+            game.Cards.SetLocation(c, OnFloor);
             card(c).Slot = static_cast<std::int16_t>(slot);
             place(c, target.X + 8 * depth, target.Y + 6 * depth);
         }
@@ -94,7 +94,7 @@ class LaidTable {
             side.CapturedPile[kind][static_cast<std::size_t>(side.PileCount[kind])] =
                 static_cast<std::int16_t>(c);
             ++side.PileCount[kind];
-            card(c).Location = static_cast<std::int16_t>(InUserPile + player);
+            game.Cards.SetLocation(c, InUserPile + player);
             card(c).Slot = -1;
         }
     }
@@ -104,7 +104,7 @@ class LaidTable {
         std::size_t entry = 0;
         for (const int c : cards) {
             game.Stock[entry++] = static_cast<std::int16_t>(c);
-            card(c).Location = InStock;
+            game.Cards.SetLocation(c, InStock);
             place(c, 258, 255);
         }
     }
