@@ -1,7 +1,6 @@
 #include "platform/headless/virtual_event_loop.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/timer_control.h"
 
@@ -11,7 +10,11 @@ std::int64_t VirtualEventLoop::toMicros(double seconds) {
     if (!(seconds > 0)) {
         return 0;
     }
-    return std::llround(std::min(seconds, 1e12) * 1e6);
+    // Rounds half away from zero, as std::llround does, without the library call a wait would
+    // pay for: below 2^63 the whole part converts exactly and the fraction left is exact.
+    const double micros = std::min(seconds, 1e12) * 1e6;
+    const auto whole = static_cast<std::int64_t>(micros);
+    return whole + (micros - static_cast<double>(whole) >= 0.5 ? 1 : 0);
 }
 
 namespace {
@@ -22,10 +25,7 @@ std::int64_t intervalMicros(const TimerControl& timer) {
 
 }  // namespace
 
-void VirtualEventLoop::runPostedTasks() {
-    if (posted_.empty()) {
-        return;
-    }
+void VirtualEventLoop::runPosted() {
     // Tasks posted while these run wait for the next pass.
     for (std::size_t pending = posted_.size(); pending > 0 && !posted_.empty(); --pending) {
         auto task = std::move(posted_.front());
@@ -56,6 +56,7 @@ VirtualEventLoop::Schedule* VirtualEventLoop::find(const TimerControl& timer) {
 
 void VirtualEventLoop::fire(Schedule& schedule) {
     TimerControl* timer = schedule.timer;
+    const auto index = static_cast<std::size_t>(&schedule - timers_.data());
     nowMicros_ = std::max(nowMicros_, schedule.dueMicros);
     const std::int64_t next = schedule.dueMicros + intervalMicros(*timer);
     schedule.dueMicros = next;
@@ -63,7 +64,9 @@ void VirtualEventLoop::fire(Schedule& schedule) {
     timer->fire();
     // The handler may have waited past its next tick: a missed tick fires once, right away, as
     // a pending tick message would. A restart made by the handler stands as it is.
-    Schedule* after = find(*timer);
+    // The schedule stays in its place unless the handler attached or detached a timer.
+    Schedule* after =
+        index < timers_.size() && timers_[index].timer == timer ? &timers_[index] : find(*timer);
     if (after != nullptr && after->dueMicros == next && next < nowMicros_) {
         after->dueMicros = nowMicros_;
     }
@@ -78,8 +81,14 @@ void VirtualEventLoop::repaint() const {
 void VirtualEventLoop::processEvents() {
     repaint();
     runPostedTasks();
+    if (Schedule* due = nextDue(nowMicros_)) {
+        fireEachDueOnce(*due);
+    }
+}
+
+void VirtualEventLoop::fireEachDueOnce(Schedule& first) {
     std::vector<TimerControl*> fired;
-    while (Schedule* due = nextDue(nowMicros_)) {
+    for (Schedule* due = &first; due != nullptr; due = nextDue(nowMicros_)) {
         if (std::find(fired.begin(), fired.end(), due->timer) != fired.end()) {
             break;
         }
