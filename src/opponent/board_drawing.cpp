@@ -139,11 +139,21 @@ void Card_DrawPowered(Game& game, int card, int width, int height) {
     image.canvas->refresh();
 }
 
+namespace {
+
+// The face's picture, for a watched game; out of line so that an unwatched card turned face up
+// costs no more than its flags.
+[[gnu::noinline]] void drawFace(PictureControl& image, int card) {
+    image.canvas.reset();
+    image.Picture = Card_FacePicture(card);
+}
+
+}  // namespace
+
 void Card_ShowFace(Game& game, int card) {
     PictureControl& image = game.window.카드[static_cast<std::size_t>(card)];
     if (game.Presenting) {
-        image.canvas.reset();
-        image.Picture = Card_FacePicture(card);
+        drawFace(image, card);
     }
     image.Visible = true;
     game.window.zOrder.bringToFront(image);
