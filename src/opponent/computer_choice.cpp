@@ -42,21 +42,14 @@ constexpr unsigned kTtiBit = 1u << kTtiIndex;
 constexpr unsigned kPiBit = 1u << kPiIndex;
 constexpr unsigned kDoublePiBit = 1u << kDoublePiIndex;
 
+// The floor test of each kind, by CardKind.
+constexpr std::array<unsigned, 5> kKindTests{0, kGwangBit, kYeolBit, kTtiBit, kPiBit};
+
 // The floor tests a card of this kind and subtype passes.
 unsigned kindBit(const CardInfo& info) {
-    unsigned bits = info.Subtype == DoublePi ? kDoublePiBit : 0;
-    switch (info.Kind) {
-        case Gwang:
-            return bits | kGwangBit;
-        case Yeol:
-            return bits | kYeolBit;
-        case Tti:
-            return bits | kTtiBit;
-        case Pi:
-            return bits | kPiBit;
-        default:
-            return bits;
-    }
+    const unsigned bits = info.Subtype == DoublePi ? kDoublePiBit : 0;
+    const auto kind = static_cast<std::size_t>(info.Kind);
+    return kind < kKindTests.size() ? bits | kKindTests[kind] : bits;
 }
 
 // The lowest month card in the player's hand that the check accepts; -1 when none does.
@@ -81,6 +74,14 @@ bool hasPlaceholder(const Game& game, int player) {
         }
     }
     return false;
+}
+
+// The first of the cards that is one (not -1), in the order given; -1 when none is.
+template <typename... Cards>
+int firstNamed(Cards... cards) {
+    int named = -1;
+    ((named = named == -1 ? cards : named), ...);
+    return named;
 }
 
 int lowestHandCard(const Game& game, int player) {
@@ -173,10 +174,8 @@ int Robot_ChooseCardByRules(const Game& game, int player) {
     if (bonus != -1 && (doublePi != -1 || pi != -1)) {
         return bonus;
     }
-    for (const int candidate : std::array{doublePi, gwang, bonus, pi, tti, yeol}) {
-        if (candidate != -1) {
-            return candidate;
-        }
+    if (const int named = firstNamed(doublePi, gwang, bonus, pi, tti, yeol); named != -1) {
+        return named;
     }
     if (hasPlaceholder(game, player)) {
         return -1;
