@@ -49,14 +49,12 @@ VirtualEventLoop::Schedule* VirtualEventLoop::nextDue(std::int64_t limitMicros) 
 }
 
 VirtualEventLoop::Schedule* VirtualEventLoop::find(const TimerControl& timer) {
-    auto it = std::find_if(timers_.begin(), timers_.end(),
-                           [&](const Schedule& s) { return s.timer == &timer; });
-    return it == timers_.end() ? nullptr : &*it;
+    const std::size_t place = timer.loopPlace;
+    return place < timers_.size() && timers_[place].timer == &timer ? &timers_[place] : nullptr;
 }
 
 void VirtualEventLoop::fire(Schedule& schedule) {
     TimerControl* timer = schedule.timer;
-    const auto index = static_cast<std::size_t>(&schedule - timers_.data());
     nowMicros_ = std::max(nowMicros_, schedule.dueMicros);
     const std::int64_t next = schedule.dueMicros + intervalMicros(*timer);
     schedule.dueMicros = next;
@@ -64,9 +62,7 @@ void VirtualEventLoop::fire(Schedule& schedule) {
     timer->fire();
     // The handler may have waited past its next tick: a missed tick fires once, right away, as
     // a pending tick message would. A restart made by the handler stands as it is.
-    // The schedule stays in its place unless the handler attached or detached a timer.
-    Schedule* after =
-        index < timers_.size() && timers_[index].timer == timer ? &timers_[index] : find(*timer);
+    Schedule* after = find(*timer);
     if (after != nullptr && after->dueMicros == next && next < nowMicros_) {
         after->dueMicros = nowMicros_;
     }
@@ -141,6 +137,7 @@ void VirtualEventLoop::forgetArmed(std::size_t index) {
 }
 
 void VirtualEventLoop::attachTimer(TimerControl& timer) {
+    timer.loopPlace = timers_.size();
     timers_.push_back({&timer, nowMicros_ + intervalMicros(timer)});
     if (timer.isArmed()) {
         rememberArmed(timers_.size() - 1);
@@ -151,6 +148,7 @@ void VirtualEventLoop::detachTimer(TimerControl& timer) {
     std::erase_if(timers_, [&](const Schedule& s) { return s.timer == &timer; });
     armed_.clear();
     for (std::size_t index = 0; index < timers_.size(); ++index) {
+        timers_[index].timer->loopPlace = index;
         if (timers_[index].timer->isArmed()) {
             armed_.push_back(index);
         }
