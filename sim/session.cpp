@@ -163,7 +163,7 @@ void Session::actForUser() {
             return;
         }
     }
-    const std::optional<Decision> answer = Robot_DecideForUser(game_, Point_Turn(game_, kUser));
+    const std::optional<Decision> answer = Robot_TurnForUser(game_);
     if (!answer) {
         return;
     }

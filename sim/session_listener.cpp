@@ -28,8 +28,12 @@ std::array<bool, kPhrases> phrasesIn(std::string_view text) {
         if (!rest.starts_with(kHonorific)) {
             continue;
         }
+        // The byte after the honorific tells most phrases apart before any whole comparison.
         for (std::size_t phrase = 0; phrase < found.size(); ++phrase) {
-            found[phrase] = found[phrase] || rest.starts_with(kPhraseTexts[phrase]);
+            const std::string_view wanted = kPhraseTexts[phrase];
+            found[phrase] =
+                found[phrase] || (rest.size() >= wanted.size() && rest[length] == wanted[length] &&
+                                  rest.starts_with(wanted));
         }
     }
     return found;

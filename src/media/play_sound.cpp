@@ -1,7 +1,5 @@
 #include "media/play_sound.h"
 
-#include "engine/wait_and_players.h"
-
 namespace matgo {
 
 const std::string& Sound_Path(Game& game, std::string_view name, std::string_view voiceFolder) {
@@ -21,10 +19,10 @@ namespace {
 
 constexpr int kRotatingSlots = 10;
 
-// Plays the sound in the window; false when its file is missing. Kept out of line so that a game
-// nobody watches, which never gets here, does not pay for this part's set-up at every sound.
-[[gnu::noinline]] bool playForWindow(Game& game, std::string_view name, int category,
-                                     std::string_view voiceFolder) {
+}  // namespace
+
+bool Sound_PlayForWindow(Game& game, std::string_view name, int category,
+                         std::string_view voiceFolder) {
     const std::string& path = Sound_Path(game, name, voiceFolder);
     if (!game.platform.files.exists(path)) {
         return false;
@@ -39,24 +37,6 @@ constexpr int kRotatingSlots = 10;
         }
     }
     return true;
-}
-
-}  // namespace
-
-// A sound that cannot be loaded frees the caller's category slot; the pause still follows, so
-// the game keeps its pace with or without the sound. Unwatched, nothing is heard: every sound
-// counts as present, so the pause after it stays.
-void 소리_재생하기(Game& game, std::string_view name, int category, bool wait,
-                   std::string_view voiceFolder, float seconds) {
-    if (game.window.State != WindowState::Normal) {
-        return;
-    }
-    if (game.Presenting && !playForWindow(game, name, category, voiceFolder)) {
-        return;
-    }
-    if (wait) {
-        Util_Wait(game, seconds);
-    }
 }
 
 void Sounds_CloseDown(Game& game) {

@@ -45,6 +45,9 @@ void paintDigit(Game& game, std::string_view strip, int digit, int x, int y) {
 
 // A one-digit count: erased, or redrawn when it is not 0 (a count of 0 leaves the cell as it is).
 void statusDigit(Game& game, int player, int x, int count, bool erase) {
+    if (!game.Presenting) {
+        return;
+    }
     const int y = digitRow(game, player);
     if (erase) {
         Board_Repaint(game, digitCell(x, y));
@@ -139,14 +142,9 @@ void Card_DrawPowered(Game& game, int card, int width, int height) {
     image.canvas->refresh();
 }
 
-void Card_ShowFace(Game& game, int card) {
-    PictureControl& image = game.window.카드[static_cast<std::size_t>(card)];
-    if (game.Presenting) {
-        image.canvas.reset();
-        image.Picture = Card_FacePicture(card);
-    }
-    image.Visible = true;
-    game.window.zOrder.bringToFront(image);
+void Card_SetFacePicture(PictureControl& image, int card) {
+    image.canvas.reset();
+    image.Picture = Card_FacePicture(card);
 }
 
 void Hand_ShowHints(Game& game, bool show) {

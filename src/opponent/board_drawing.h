@@ -32,12 +32,24 @@ void Draw_ShadowText(PictureControl& picture, std::string_view text, Colour fore
                      int offset, int x, int y, bool bold, int size = 9);
 void 생성_지진효과(Game& game);
 void Card_DrawPowered(Game& game, int card, int width, int height);
-void Card_ShowFace(Game& game, int card);
+// The face's picture on a card's image, dropping an enlarged face's canvas.
+void Card_SetFacePicture(PictureControl& image, int card);
+// Inline because cards are turned face up by the dozen a turn, and when nobody watches that
+// is no more than the image's flags.
+inline void Card_ShowFace(Game& game, int card) {
+    PictureControl& image = game.window.카드[static_cast<std::size_t>(card)];
+    if (game.Presenting) {
+        Card_SetFacePicture(image, card);
+    }
+    image.Visible = true;
+    game.window.zOrder.bringToFront(image);
+}
 void Hand_ShowHints(Game& game, bool show);
 // side: the board side as text ("0" computer, "1" user) given to the placeholder's tag.
 void Placeholder_Show(Game& game, PictureControl& image, int side, int slot);
 // The score digits; with erase, both players' score areas are cleared.
 void Status_Score(Game& game, int player, bool erase);
+// The one-digit counts beside a player's score; like the score, drawn only where someone watches.
 void Status_GoCount(Game& game, int player, bool erase);
 void Status_ShakeCount(Game& game, int player, bool erase);
 void Status_PpeokCount(Game& game, int player, bool erase);

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
-
-#include "engine/card_list.h"
 
 namespace matgo {
 
@@ -30,27 +29,27 @@ int floorCheck(const Game& game, int card, Test passes) {
 
 using FloorCheck = int (*)(const Game&, int);
 
-constexpr unsigned kGwangBit = 1;
-constexpr unsigned kYeolBit = 2;
-constexpr unsigned kTtiBit = 4;
-constexpr unsigned kPiBit = 8;
-constexpr unsigned kDoublePiBit = 16;
+// The floor tests, each a bit of a month's kinds on the floor.
+constexpr std::size_t kGwangIndex = 0;
+constexpr std::size_t kYeolIndex = 1;
+constexpr std::size_t kTtiIndex = 2;
+constexpr std::size_t kPiIndex = 3;
+constexpr std::size_t kDoublePiIndex = 4;
+constexpr std::size_t kKindBits = 5;
+constexpr unsigned kGwangBit = 1u << kGwangIndex;
+constexpr unsigned kYeolBit = 1u << kYeolIndex;
+constexpr unsigned kTtiBit = 1u << kTtiIndex;
+constexpr unsigned kPiBit = 1u << kPiIndex;
+constexpr unsigned kDoublePiBit = 1u << kDoublePiIndex;
+
+// The floor test of each kind, by CardKind.
+constexpr std::array<unsigned, 5> kKindTests{0, kGwangBit, kYeolBit, kTtiBit, kPiBit};
 
 // The floor tests a card of this kind and subtype passes.
 unsigned kindBit(const CardInfo& info) {
-    unsigned bits = info.Subtype == DoublePi ? kDoublePiBit : 0;
-    switch (info.Kind) {
-        case Gwang:
-            return bits | kGwangBit;
-        case Yeol:
-            return bits | kYeolBit;
-        case Tti:
-            return bits | kTtiBit;
-        case Pi:
-            return bits | kPiBit;
-        default:
-            return bits;
-    }
+    const unsigned bits = info.Subtype == DoublePi ? kDoublePiBit : 0;
+    const auto kind = static_cast<std::size_t>(info.Kind);
+    return kind < kKindTests.size() ? bits | kKindTests[kind] : bits;
 }
 
 // The lowest month card in the player's hand that the check accepts; -1 when none does.
@@ -75,6 +74,14 @@ bool hasPlaceholder(const Game& game, int player) {
         }
     }
     return false;
+}
+
+// The first of the cards that is one (not -1), in the order given; -1 when none is.
+template <typename... Cards>
+int firstNamed(Cards... cards) {
+    int named = -1;
+    ((named = named == -1 ? cards : named), ...);
+    return named;
 }
 
 int lowestHandCard(const Game& game, int player) {
@@ -127,45 +134,54 @@ int Robot_ChooseCard(const Game& game, int player) {
 }
 
 int Robot_ChooseCardByRules(const Game& game, int player) {
-    // What each month shows on the floor and which month cards the player holds, gathered in one
-    // pass: the five captures below then cost one look per hand card instead of a floor scan each.
-    std::array<unsigned, 13> floorKinds{};
-    BasicCardList<kMonthCards> hand;
-    for (int c = 0; c < kMonthCards; ++c) {
-        const CardInfo& info = cardAt(game, c);
-        if (info.Location == OnFloor) {
-            floorKinds[static_cast<std::size_t>(info.Month)] |= kindBit(info);
-        } else if (info.Location == player) {
-            hand.push(c);
+    // Each capture goes to the lowest hand card that makes it. The cards of a month share what
+    // the floor shows of it, so only the player's lowest card of each month can be that card,
+    // and months come in card order: one pass over the month cards, a month at a time, decides.
+    std::array<int, kKindBits> firstOfKind{-1, -1, -1, -1, -1};
+    unsigned kindsSeen = 0;
+    int lowest = -1;
+    for (int first = 0; first < kMonthCards; first += 4) {
+        unsigned kinds = 0;
+        int held = -1;
+        // The month's four cards written out, highest first, so that the lowest held stays.
+        const auto look = [&](int c) {
+            const CardInfo& info = cardAt(game, c);
+            if (info.Location == OnFloor) {
+                kinds |= kindBit(info);
+            } else if (info.Location == player) {
+                held = c;
+            }
+        };
+        look(first + 3);
+        look(first + 2);
+        look(first + 1);
+        look(first);
+        if (held == -1) {
+            continue;
         }
+        lowest = lowest == -1 ? held : lowest;
+        for (unsigned fresh = kinds & ~kindsSeen; fresh != 0; fresh &= fresh - 1) {
+            firstOfKind[static_cast<std::size_t>(std::countr_zero(fresh))] = held;
+        }
+        kindsSeen |= kinds;
     }
-    // Each capture goes to the lowest hand card that makes it.
-    int doublePi = -1, gwang = -1, yeol = -1, tti = -1, pi = -1;
-    for (int i = hand.size() - 1; i >= 0; --i) {
-        const int c = hand[i];
-        const unsigned kinds = floorKinds[static_cast<std::size_t>(cardAt(game, c).Month)];
-        doublePi = (kinds & kDoublePiBit) != 0 ? c : doublePi;
-        gwang = (kinds & kGwangBit) != 0 ? c : gwang;
-        yeol = (kinds & kYeolBit) != 0 ? c : yeol;
-        tti = (kinds & kTtiBit) != 0 ? c : tti;
-        pi = (kinds & kPiBit) != 0 ? c : pi;
-    }
+    const int doublePi = firstOfKind[kDoublePiIndex], gwang = firstOfKind[kGwangIndex],
+              yeol = firstOfKind[kYeolIndex], tti = firstOfKind[kTtiIndex],
+              pi = firstOfKind[kPiIndex];
     const int bonus = Check_BonusInHand(game, player);
 
     // A bonus card goes before any capture of a double-pi-class card or of a pi.
     if (bonus != -1 && (doublePi != -1 || pi != -1)) {
         return bonus;
     }
-    for (const int candidate : std::array{doublePi, gwang, bonus, pi, tti, yeol}) {
-        if (candidate != -1) {
-            return candidate;
-        }
+    if (const int named = firstNamed(doublePi, gwang, bonus, pi, tti, yeol); named != -1) {
+        return named;
     }
     if (hasPlaceholder(game, player)) {
         return -1;
     }
     // An empty hand with no placeholder left also answers -1: there is no card to name.
-    return lowestHandCard(game, player);
+    return lowest;
 }
 
 }  // namespace matgo

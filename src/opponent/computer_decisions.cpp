@@ -1,8 +1,12 @@
 #include "opponent/computer_decisions.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/flip.h"
@@ -57,6 +61,28 @@ std::optional<int> firstAvailablePlaceholder(
         }
     }
     return std::nullopt;
+}
+
+// A tag the game writes itself holds a few plain digits, read here at once; any other text is
+// read as the settings rules read numbers.
+std::optional<int> tagNumber(std::string_view tag, int low, int high) {
+    constexpr std::size_t kPlainDigits = 4;
+    if (tag.empty() || tag.size() > kPlainDigits ||
+        !std::all_of(tag.begin(), tag.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return Text_NumberInRange(tag, low, high);
+    }
+    int value = 0;
+    for (const char c : tag) {
+        value = value * 10 + (c - '0');
+    }
+    return value >= low && value <= high ? std::optional<int>(value) : std::nullopt;
+}
+
+// The number's decimal text, written into the tag without a temporary text.
+void setTagNumber(std::string& tag, int value) {
+    std::array<char, 12> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    tag.assign(digits.data(), end);
 }
 
 // The time-out image counts down the last five ticks of a user's turn.
@@ -201,24 +227,25 @@ void 겜차례타이머_Timer(Game& game) {
         indicator.Visible = false;
         return;
     }
-    int ticks = Text_NumberInRange(indicator.Tag, 0, 32767).value_or(0) + 1;
-    indicator.Tag = std::to_string(ticks);
+    int ticks = tagNumber(indicator.Tag, 0, 32767).value_or(0) + 1;
     indicator.Visible = !indicator.Visible;
-
-    const std::optional<int> player = Text_NumberInRange(timer.Tag, 0, kPlayers - 1);
+    const std::optional<int> player = tagNumber(timer.Tag, 0, kPlayers - 1);
+    const bool user = player && isUser(game, *player);
+    const int limit = game.Account.TurnTickLimit;
+    const bool timeLeft = ticks < limit;
+    // The computer never waits out a turn: its first tick uses up all but the last.
+    if (player && !user && timeLeft) {
+        ticks = limit;
+    }
+    setTagNumber(indicator.Tag, ticks);
     if (!player) {
         // A tick without a player to move for belongs to no turn.
         timer.setEnabled(false);
         return;
     }
-    const int limit = game.Account.TurnTickLimit;
-    if (ticks < limit) {
-        if (!isUser(game, *player)) {
-            ticks = limit;
-            indicator.Tag = std::to_string(ticks);
-        }
+    if (timeLeft) {
         showTimeLeft(game, limit - ticks);
-        if (isUser(game, *player)) {
+        if (user) {
             answerUserTurn(game);
         }
         return;

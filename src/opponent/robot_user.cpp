@@ -16,16 +16,21 @@ Decision answer(const DecisionPoint& point, DecisionKind kind, int value) {
     return {kind, static_cast<std::int8_t>(point.player), static_cast<std::int16_t>(value)};
 }
 
-std::optional<Decision> turn(const Game& game, const DecisionPoint& point) {
-    const int card = Robot_ChooseCardByRules(game, point.player);
-    for (int i = 0; i < point.optionCount && card < 0; ++i) {
+// With no card named by the rules, the first placeholder the turn offers.
+std::optional<Decision> placeholderOf(const DecisionPoint& point) {
+    for (int i = 0; i < point.optionCount; ++i) {
         const Decision& option = point.options[static_cast<std::size_t>(i)];
         if (option.kind == DecisionKind::Placeholder) {
             return option;
         }
     }
+    return std::nullopt;
+}
+
+std::optional<Decision> turn(const Game& game, const DecisionPoint& point) {
+    const int card = Robot_ChooseCardByRules(game, point.player);
     if (card < 0) {
-        return std::nullopt;
+        return placeholderOf(point);
     }
     return answer(point, DecisionKind::Card, card);
 }
@@ -49,6 +54,15 @@ std::optional<Decision> Robot_DecideForUser(Game& game, const DecisionPoint& poi
             return answer(point, DecisionKind::September, 2);
     }
     return std::nullopt;
+}
+
+std::optional<Decision> Robot_TurnForUser(const Game& game) {
+    const int card = Robot_ChooseCardByRules(game, kUser);
+    if (card < 0) {
+        return placeholderOf(Point_Turn(game, kUser));
+    }
+    return Decision{DecisionKind::Card, static_cast<std::int8_t>(kUser),
+                    static_cast<std::int16_t>(card)};
 }
 
 std::optional<Decision> RobotUser::ask(Game& game, const DecisionPoint& point) {

@@ -12,6 +12,9 @@ namespace matgo {
 
 // The rules' answer to one of the user's questions; nothing when the user has no move.
 std::optional<Decision> Robot_DecideForUser(Game& game, const DecisionPoint& point);
+// The same answer to the user's turn, with the turn's options listed only when the rules name no
+// card and a placeholder is to be played.
+std::optional<Decision> Robot_TurnForUser(const Game& game);
 
 // Answers the user's questions by the rules, and nothing else.
 class RobotUser final : public HandDecisions {

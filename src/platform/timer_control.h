@@ -4,6 +4,7 @@
 // even when that handler waits and the timer falls due meanwhile.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -34,6 +35,9 @@ class TimerControl {
 
     std::string Tag;
     std::function<void()> onTick;
+    // Where the event loop keeps this timer among its own, so that it finds it at once; only
+    // the loop reads or writes it.
+    std::size_t loopPlace = 0;
 
   private:
     EventLoop& loop_;

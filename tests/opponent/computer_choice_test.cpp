@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         Situation{"a gwang capture before the bonus card", kComputer, {0}, {1, 48}, {}, 53, 1},
         Situation{"the September animal before a gwang", kComputer, {8, 32}, {9, 33}, {}, 53, 33},
         Situation{"two tti captures: the lower card", kComputer, {13, 5}, {14, 6}, {}, 53, 6},
+        Situation{"two cards of a capturing month: the lower", kComputer, {2}, {1, 0}, {}, 53, 0},
         Situation{"tti before yeol", kComputer, {4, 37}, {6, 38}, {}, 53, 38},
         Situation{"a bonus card out of play is not held", kComputer, {2}, {3, 48}, {}, 48, 3},
         Situation{"no match: the first available placeholder",

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +54,21 @@ TEST(VirtualEventLoop, FiresDueTimersInTimeOrderAndTiesInAttachOrder) {
                                                     "same@300", "fast@400", "fast@500", "slow@600",
                                                     "fast@600", "same@600"}));
     EXPECT_DOUBLE_EQ(loop.now(), 0.65);
+}
+
+// A wait lasts its length rounded to the whole microsecond, halves away from zero; nothing
+// below half a microsecond moves the clock.
+TEST(VirtualEventLoop, RoundsAWaitToTheNearestMicrosecond) {
+    struct Case {
+        double seconds;
+        std::int64_t micros;
+    };
+    for (const Case c : {Case{0.1f, 100000}, Case{1.5e-6, 2}, Case{2.5e-6, 3}, Case{1.4999e-6, 1},
+                         Case{4e-7, 0}, Case{-1.0, 0}, Case{1234.5678905, 1234567891}}) {
+        VirtualEventLoop loop;
+        loop.wait(c.seconds);
+        EXPECT_EQ(std::llround(loop.now() * 1e6), c.micros) << c.seconds;
+    }
 }
 
 // Timers that leave the loop, or are switched off and on again, keep the others' order.

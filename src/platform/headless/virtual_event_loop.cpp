@@ -1,7 +1,6 @@
 #include "platform/headless/virtual_event_loop.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/timer_control.h"
 
@@ -11,7 +10,11 @@ std::int64_t VirtualEventLoop::toMicros(double seconds) {
     if (!(seconds > 0)) {
         return 0;
     }
-    return std::llround(std::min(seconds, 1e12) * 1e6);
+    // Rounds half away from zero, as std::llround does, without the library call a wait would
+    // pay for: below 2^63 the whole part converts exactly and the fraction left is exact.
+    const double micros = std::min(seconds, 1e12) * 1e6;
+    const auto whole = static_cast<std::int64_t>(micros);
+    return whole + (micros - static_cast<double>(whole) >= 0.5 ? 1 : 0);
 }
 
 namespace {
@@ -22,10 +25,7 @@ std::int64_t intervalMicros(const TimerControl& timer) {
 
 }  // namespace
 
-void VirtualEventLoop::runPostedTasks() {
-    if (posted_.empty()) {
-        return;
-    }
+void VirtualEventLoop::runPosted() {
     // Tasks posted while these run wait for the next pass.
     for (std::size_t pending = posted_.size(); pending > 0 && !posted_.empty(); --pending) {
         auto task = std::move(posted_.front());
@@ -49,9 +49,8 @@ VirtualEventLoop::Schedule* VirtualEventLoop::nextDue(std::int64_t limitMicros) 
 }
 
 VirtualEventLoop::Schedule* VirtualEventLoop::find(const TimerControl& timer) {
-    auto it = std::find_if(timers_.begin(), timers_.end(),
-                           [&](const Schedule& s) { return s.timer == &timer; });
-    return it == timers_.end() ? nullptr : &*it;
+    const std::size_t place = timer.loopPlace;
+    return place < timers_.size() && timers_[place].timer == &timer ? &timers_[place] : nullptr;
 }
 
 void VirtualEventLoop::fire(Schedule& schedule) {
@@ -78,8 +77,14 @@ void VirtualEventLoop::repaint() const {
 void VirtualEventLoop::processEvents() {
     repaint();
     runPostedTasks();
+    if (Schedule* due = nextDue(nowMicros_)) {
+        fireEachDueOnce(*due);
+    }
+}
+
+void VirtualEventLoop::fireEachDueOnce(Schedule& first) {
     std::vector<TimerControl*> fired;
-    while (Schedule* due = nextDue(nowMicros_)) {
+    for (Schedule* due = &first; due != nullptr; due = nextDue(nowMicros_)) {
         if (std::find(fired.begin(), fired.end(), due->timer) != fired.end()) {
             break;
         }
@@ -132,6 +137,7 @@ void VirtualEventLoop::forgetArmed(std::size_t index) {
 }
 
 void VirtualEventLoop::attachTimer(TimerControl& timer) {
+    timer.loopPlace = timers_.size();
     timers_.push_back({&timer, nowMicros_ + intervalMicros(timer)});
     if (timer.isArmed()) {
         rememberArmed(timers_.size() - 1);
@@ -142,6 +148,7 @@ void VirtualEventLoop::detachTimer(TimerControl& timer) {
     std::erase_if(timers_, [&](const Schedule& s) { return s.timer == &timer; });
     armed_.clear();
     for (std::size_t index = 0; index < timers_.size(); ++index) {
+        timers_[index].timer->loopPlace = index;
         if (timers_[index].timer->isArmed()) {
             armed_.push_back(index);
         }

@@ -41,10 +41,18 @@ class VirtualEventLoop final : public EventLoop {
     };
 
     static std::int64_t toMicros(double seconds);
-    void runPostedTasks();
+    // Most passes find nothing posted: that test stays inline, the running out of line.
+    void runPostedTasks() {
+        if (!posted_.empty()) {
+            runPosted();
+        }
+    }
+    void runPosted();
     // The timer that falls due first, not later than the limit; ties go to the earlier attached.
     Schedule* nextDue(std::int64_t limitMicros);
     void fire(Schedule& schedule);
+    // Fires the due timers from the first one found, each at most once.
+    [[gnu::noinline]] void fireEachDueOnce(Schedule& first);
     void repaint() const;
     Schedule* find(const TimerControl& timer);
 
