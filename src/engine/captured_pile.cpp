@@ -69,6 +69,20 @@ bool isPlacedAt(Game& game, int card, Point at) {
     return info.X == at.x && info.Y == at.y && image.Left == at.x && image.Top == at.y;
 }
 
+// The captured card's slide to its entry of the row, with the pi count following the pi row's end.
+void slideIntoRow(Game& game, int player, int kind, int card, Point at) {
+    const CardInfo& info = CardAt(game, card);
+    Card_Animate(game, card, info.X, info.Y, at.x, at.y, false, kCardWidth, kCardHeight, 0);
+    Card_Place(game, card, at.x, at.y, true);
+    소리_재생하기(game, "TUCK");
+    if (kind == Pi) {
+        Label& piCount =
+            game.window.lblPinum[static_cast<std::size_t>(PlayerAt(game, player).IsUser)];
+        piCount.Left = at.x + 37;
+        piCount.Top = at.y + 12;
+    }
+}
+
 // Moves the valid entries of a row to its front in their order and counts them.
 void closeUpRow(Game& game, int player, int kind) {
     auto& row = RowOf(game, player, kind);
@@ -222,7 +236,8 @@ void Pile_Add(Game& game, int player, int card, bool showFace) {
     const int kind = CardAt(game, card).Kind;
     CardAt(game, card).Location = static_cast<std::int16_t>(player + 10);
     std::int16_t& count = RowCount(game, player, kind);
-    if (count < kPileRowCapacity) {
+    const bool appended = count < kPileRowCapacity;
+    if (appended) {
         RowOf(game, player, kind)[static_cast<std::size_t>(count)] =
             static_cast<std::int16_t>(card);
         ++count;
@@ -235,7 +250,18 @@ void Pile_Add(Game& game, int player, int card, bool showFace) {
     if (showFace) {
         Card_ShowFace(game, card);
     }
-    Pile_Layout(game, player, kind, card);
+    if (game.Presenting) {
+        Pile_Layout(game, player, kind, card);
+    } else if (appended) {
+        // Every layout leaves the row's cards in their places and an added card only goes to the
+        // row's end, so only the new card moves; placing the others again would only bring them
+        // to the front, which a game nobody watches never reads.
+        const int entry = count - 1;
+        const Point at =
+            entryPosition(BoardOf(game, player).PilePos[static_cast<std::size_t>(kind)],
+                          kEntryOffsets[static_cast<std::size_t>(kind)], entry);
+        slideIntoRow(game, player, kind, card, at);
+    }
 }
 
 void Pile_Remove(Game& game, int player, int kind, int card) {
@@ -269,16 +295,7 @@ void Pile_Layout(Game& game, int player, int kind, int newCard) {
             Card_Place(game, card, at.x, at.y, false);
             continue;
         }
-        const CardInfo& info = CardAt(game, card);
-        Card_Animate(game, card, info.X, info.Y, at.x, at.y, false, kCardWidth, kCardHeight, 0);
-        Card_Place(game, card, at.x, at.y, true);
-        소리_재생하기(game, "TUCK");
-        if (kind == Pi) {
-            Label& piCount =
-                game.window.lblPinum[static_cast<std::size_t>(PlayerAt(game, player).IsUser)];
-            piCount.Left = at.x + 37;
-            piCount.Top = at.y + 12;
-        }
+        slideIntoRow(game, player, kind, card, at);
     }
 }
 
