@@ -186,6 +186,7 @@ void transferPi(Game& game, int receiver, int cards) {
     for (const int entry : chooseTransfer(scanPiRow(game, giver), cards, held, doubles)) {
         const int card = row[static_cast<std::size_t>(entry)];
         row[static_cast<std::size_t>(entry)] = -1;
+        PileTally_Count(BoardOf(game, giver).Tally, Pi, CardAt(game, card), -1);
         Pile_Add(game, receiver, card, false);
         소리_재생하기(game, "ONE");
     }
@@ -241,6 +242,7 @@ void Pile_Add(Game& game, int player, int card, bool showFace) {
         RowOf(game, player, kind)[static_cast<std::size_t>(count)] =
             static_cast<std::int16_t>(card);
         ++count;
+        PileTally_Count(BoardOf(game, player).Tally, kind, CardAt(game, card), 1);
     }
     for (std::int16_t& slot : BoardOf(game, player).Hand) {
         if (slot == card) {
@@ -269,6 +271,7 @@ void Pile_Remove(Game& game, int player, int kind, int card) {
     for (std::int16_t& entry : row) {
         if (entry == card) {
             entry = -1;
+            PileTally_Count(BoardOf(game, player).Tally, kind, CardAt(game, card), -1);
             break;
         }
     }
