@@ -62,14 +62,19 @@ void drawResultButtons(PictureControl& result) {
 
 void showResultPicture(Game& game, std::string_view picture) {
     PictureControl& result = game.window.picResult;
-    result.canvas->clear();
     result.Picture = std::string(picture);
+    if (!game.Presenting) {
+        return;
+    }
+    result.canvas->clear();
     drawResultButtons(result);
 }
 
 // The four lines of a won hand on the result picture; the third names how it was won.
-void writeResultLines(Game& game, int winner, const std::string& amount,
-                      const std::string& howWon) {
+void writeResultLines(Game& game, int winner, const std::string& amount, std::string_view howWon) {
+    if (!game.Presenting) {
+        return;
+    }
     PictureControl& result = game.window.picResult;
     const PlayerState& won = playerAt(game, winner);
     const std::string& lostName = playerAt(game, winner == kUser ? kComputer : kUser).Name;
@@ -169,7 +174,10 @@ void 생성_게임결과창(Game& game, int seat) {
     }
 
     showResultPicture(game, "datResult.jpg");
-    writeResultLines(game, seat, amount, std::to_string(score) + " x " + game.StakePerPoint + "점");
+    if (game.Presenting) {
+        writeResultLines(game, seat, amount,
+                         std::to_string(score) + " x " + game.StakePerPoint + "점");
+    }
     bringResultToFront(game);
 
     playOutcomeSounds(game, seat);
@@ -182,7 +190,9 @@ void 생성_무승부결과창(Game& game) {
         return;
     }
     showResultPicture(game, "datDraw.jpg");
-    game.window.picResult.canvas->refresh();
+    if (game.Presenting) {
+        game.window.picResult.canvas->refresh();
+    }
     bringResultToFront(game);
 
     notice(game, kRule);
