@@ -170,20 +170,14 @@ void transferPi(Game& game, int receiver, int cards) {
         return;
     }
     const int giver = OtherPlayer(receiver);
-    int held = 0;
-    int doubles = 0;
-    for (int card = 0; card < CardsInPlay(game); ++card) {
-        const CardInfo& info = CardAt(game, card);
-        if (info.Location == giver + 10 && info.Kind == Pi) {
-            ++held;
-            doubles += info.Subtype == DoublePi ? 1 : 0;
-        }
-    }
+    // The opponent's pi are the cards of its pi row.
+    const PiRowScan scan = scanPiRow(game, giver);
+    const int held = scan.all.size();
     if (held == 0) {
         return;
     }
     auto& row = RowOf(game, giver, Pi);
-    for (const int entry : chooseTransfer(scanPiRow(game, giver), cards, held, doubles)) {
+    for (const int entry : chooseTransfer(scan, cards, held, scan.doubled.size())) {
         const int card = row[static_cast<std::size_t>(entry)];
         row[static_cast<std::size_t>(entry)] = -1;
         PileTally_Count(BoardOf(game, giver).Tally, Pi, CardAt(game, card), -1);
@@ -192,7 +186,10 @@ void transferPi(Game& game, int receiver, int cards) {
     }
     closeUpRow(game, giver, Pi);
     for (int player = 0; player < kPlayers; ++player) {
-        Pile_Layout(game, player, Pi, -1);
+        // The receiver's row took its new cards in place already: only a window lays it out again.
+        if (game.Presenting || player == giver) {
+            Pile_Layout(game, player, Pi, -1);
+        }
         점수_계산하기(game, player);
     }
 }
