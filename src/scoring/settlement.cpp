@@ -1,5 +1,6 @@
 #include "scoring/settlement.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -36,8 +37,34 @@ bool isUser(const Game& game, int player) {
     return game.Players[static_cast<std::size_t>(player)].Name == game.Account.Name;
 }
 
-// Amounts are compared on their numeric values; a text that is no number counts as 0.
+// A whole number of at most 15 digits, with a minus or not: a double holds it exactly.
+constexpr std::size_t kMostExactDigits = 15;
+
+bool isDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<std::int64_t> plainWhole(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) {
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > kMostExactDigits || !isDigits(text)) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (const char c : text) {
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+// Amounts are compared on their numeric values; a text that is no number counts as 0. Plain
+// whole amounts, which every balance and stake is, skip the general decimal reading.
 double amountValue(std::string_view amount) {
+    if (const auto whole = plainWhole(amount)) {
+        return static_cast<double>(*whole);
+    }
     return Text_NumericValue(amount).value_or(0.0);
 }
 
@@ -119,8 +146,26 @@ void closeHand(Game& game) {
     game.GameInfo.HandState = "F";
 }
 
+// Adds one to a counter written as a plain whole number, digit by digit in place.
+bool incrementDigits(std::string& counter) {
+    if (counter.empty() || (counter.size() > 1 && counter.front() == '0') || !isDigits(counter)) {
+        return false;
+    }
+    for (auto digit = counter.rbegin(); digit != counter.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return true;
+        }
+        *digit = '0';
+    }
+    counter.insert(counter.begin(), '1');
+    return true;
+}
+
 void addOne(std::string& counter, std::string* accountCopy) {
-    counter = BCals_Add(counter, "1");
+    if (!incrementDigits(counter)) {
+        counter = BCals_Add(counter, "1");
+    }
     if (accountCopy != nullptr) {
         *accountCopy = counter;
     }
