@@ -194,6 +194,18 @@ void transferPi(Game& game, int receiver, int cards) {
     }
 }
 
+// The cards that may have the month: four in a row for each of the twelve months, one for each
+// bonus card's month of its own, none for anything else.
+CardRange monthCards(int month) {
+    if (month >= 1 && month <= 12) {
+        return Card_MonthRange((month - 1) * 4);
+    }
+    if (month > 12) {
+        return Card_MonthRange(kFirstBonusCard + month - 13);
+    }
+    return {0, 0};
+}
+
 // The bonus for a ppeok on the first turn: the stake times the multiplier, at most what the
 // opponent holds.
 std::string firstPpeokAmount(const Game& game, int opponent) {
@@ -334,7 +346,8 @@ void Pile_TakeServiceCard(Game& game, int player, int card) {
 
 void Floor_ResetMonth(Game& game, bool handSide) {
     const int month = handSide ? game.TurnInfo.HandMonth : game.TurnInfo.FlipMonth;
-    for (int card = 0; card < CardsInPlay(game); ++card) {
+    const CardRange cards = monthCards(month);
+    for (int card = cards.first; card < std::min(cards.end, CardsInPlay(game)); ++card) {
         const CardInfo& info = CardAt(game, card);
         if (info.Month != month || info.Location != OnFloor || info.Slot < 0) {
             continue;
