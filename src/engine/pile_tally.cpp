@@ -7,18 +7,6 @@
 
 namespace matgo {
 
-void PileTally_Count(PileTally& tally, int kind, const CardInfo& card, int change) {
-    const auto by = static_cast<std::int16_t>(change);
-    tally.Cards[static_cast<std::size_t>(kind)] += by;
-    if (kind == Gwang && card.Subtype == RainGwang) {
-        tally.RainGwang += by;
-    } else if (kind == Tti && card.Subtype >= Hongdan && card.Subtype <= Chodan) {
-        tally.Ribbons[static_cast<std::size_t>(card.Subtype)] += by;
-    } else if (kind == Pi && card.Subtype == DoublePi) {
-        tally.DoublePi += by;
-    }
-}
-
 PileTally PileTally_OfRows(const Game& game, int player) {
     PileTally tally;
     const PlayerBoard& board = BoardOf(game, player);

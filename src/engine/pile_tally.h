@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/card_table.h"
@@ -20,8 +21,20 @@ struct PileTally {
     bool operator==(const PileTally&) const = default;
 };
 
-// Counts `card` into (change 1) or out of (change -1) the player's row of `kind`.
-void PileTally_Count(PileTally& tally, int kind, const CardInfo& card, int change);
+// Counts `card` into (change 1) or out of (change -1) the player's row of `kind`. Inline: every
+// capture counts its card.
+inline void PileTally_Count(PileTally& tally, int kind, const CardInfo& card, int change) {
+    const auto by = static_cast<std::int16_t>(change);
+    tally.Cards[static_cast<std::size_t>(kind)] += by;
+    if (kind == Gwang && card.Subtype == RainGwang) {
+        tally.RainGwang += by;
+    } else if (kind == Tti && card.Subtype >= Hongdan && card.Subtype <= Chodan) {
+        tally.Ribbons[static_cast<std::size_t>(card.Subtype)] += by;
+    } else if (kind == Pi && card.Subtype == DoublePi) {
+        tally.DoublePi += by;
+    }
+}
+
 // The tally worked out afresh from the player's rows, to check the kept one against.
 PileTally PileTally_OfRows(const Game& game, int player);
 
