@@ -74,6 +74,10 @@ void slideIntoRow(Game& game, int player, int kind, int card, Point at) {
     const CardInfo& info = CardAt(game, card);
     Card_Animate(game, card, info.X, info.Y, at.x, at.y, false, kCardWidth, kCardHeight, 0);
     Card_Place(game, card, at.x, at.y, true);
+    // The sound asks for no wait, so like the pi count's place it only matters to a window.
+    if (!game.Presenting) {
+        return;
+    }
     소리_재생하기(game, "TUCK");
     if (kind == Pi) {
         Label& piCount =
