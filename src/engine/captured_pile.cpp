@@ -257,10 +257,10 @@ void Pile_Add(Game& game, int player, int card, bool showFace) {
         ++count;
         PileTally_Count(BoardOf(game, player).Tally, kind, CardAt(game, card), 1);
     }
+    // Written as a select rather than a branch, so that the compiler clears several slots at once.
+    const auto held = static_cast<std::int16_t>(card);
     for (std::int16_t& slot : BoardOf(game, player).Hand) {
-        if (slot == card) {
-            slot = -1;
-        }
+        slot = slot == held ? std::int16_t{-1} : slot;
     }
     if (showFace) {
         Card_ShowFace(game, card);
