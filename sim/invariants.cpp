@@ -73,6 +73,10 @@ void countPiles(const Game& game, Places& seen, std::vector<std::string>& faults
     for (int player = 0; player < kPlayers; ++player) {
         const PlayerBoard& board = game.Boards[static_cast<std::size_t>(
             game.Players[static_cast<std::size_t>(player)].IsUser)];
+        if (board.Tally != PileTally_OfRows(game, player)) {
+            faults.push_back("the score's tally of player " + std::to_string(player) +
+                             " disagrees with its pile rows");
+        }
         for (int kind = Gwang; kind <= Pi; ++kind) {
             const auto& row = board.CapturedPile[static_cast<std::size_t>(kind)];
             // The entries up to the count hold the row's cards; those beyond must all be empty.

@@ -69,6 +69,24 @@ bool isPlacedAt(Game& game, int card, Point at) {
     return info.X == at.x && info.Y == at.y && image.Left == at.x && image.Top == at.y;
 }
 
+// The captured card's slide to its entry of the row, with the pi count following the pi row's end.
+void slideIntoRow(Game& game, int player, int kind, int card, Point at) {
+    const CardInfo& info = CardAt(game, card);
+    Card_Animate(game, card, info.X, info.Y, at.x, at.y, false, kCardWidth, kCardHeight, 0);
+    Card_Place(game, card, at.x, at.y, true);
+    // The sound asks for no wait, so like the pi count's place it only matters to a window.
+    if (!game.Presenting) {
+        return;
+    }
+    소리_재생하기(game, "TUCK");
+    if (kind == Pi) {
+        Label& piCount =
+            game.window.lblPinum[static_cast<std::size_t>(PlayerAt(game, player).IsUser)];
+        piCount.Left = at.x + 37;
+        piCount.Top = at.y + 12;
+    }
+}
+
 // Moves the valid entries of a row to its front in their order and counts them.
 void closeUpRow(Game& game, int player, int kind) {
     auto& row = RowOf(game, player, kind);
@@ -155,30 +173,40 @@ void transferPi(Game& game, int receiver, int cards) {
         return;
     }
     const int giver = OtherPlayer(receiver);
-    int held = 0;
-    int doubles = 0;
-    for (const int card : CardsOf(game.Cards.At(giver + 10) & Cards_Below(CardsInPlay(game)))) {
-        const CardInfo& info = CardAt(game, card);
-        if (info.Kind == Pi) {
-            ++held;
-            doubles += info.Subtype == DoublePi ? 1 : 0;
-        }
-    }
+    // The opponent's pi are the cards of its pi row.
+    const PiRowScan scan = scanPiRow(game, giver);
+    const int held = scan.all.size();
     if (held == 0) {
         return;
     }
     auto& row = RowOf(game, giver, Pi);
-    for (const int entry : chooseTransfer(scanPiRow(game, giver), cards, held, doubles)) {
+    for (const int entry : chooseTransfer(scan, cards, held, scan.doubled.size())) {
         const int card = row[static_cast<std::size_t>(entry)];
         row[static_cast<std::size_t>(entry)] = -1;
+        PileTally_Count(BoardOf(game, giver).Tally, Pi, CardAt(game, card), -1);
         Pile_Add(game, receiver, card, false);
         소리_재생하기(game, "ONE");
     }
     closeUpRow(game, giver, Pi);
     for (int player = 0; player < kPlayers; ++player) {
-        Pile_Layout(game, player, Pi, -1);
+        // The receiver's row took its new cards in place already: only a window lays it out again.
+        if (game.Presenting || player == giver) {
+            Pile_Layout(game, player, Pi, -1);
+        }
         점수_계산하기(game, player);
     }
+}
+
+// The cards that may have the month: four in a row for each of the twelve months, one for each
+// bonus card's month of its own, none for anything else.
+CardRange monthCards(int month) {
+    if (month >= 1 && month <= 12) {
+        return Card_MonthRange((month - 1) * 4);
+    }
+    if (month > 12) {
+        return Card_MonthRange(kFirstBonusCard + month - 13);
+    }
+    return {0, 0};
 }
 
 // The bonus for a ppeok on the first turn: the stake times the multiplier, at most what the
@@ -221,20 +249,33 @@ void Pile_Add(Game& game, int player, int card, bool showFace) {
     const int kind = CardAt(game, card).Kind;
     game.Cards.SetLocation(card, player + 10);
     std::int16_t& count = RowCount(game, player, kind);
-    if (count < kPileRowCapacity) {
+    const bool appended = count < kPileRowCapacity;
+    if (appended) {
         RowOf(game, player, kind)[static_cast<std::size_t>(count)] =
             static_cast<std::int16_t>(card);
         ++count;
+        PileTally_Count(BoardOf(game, player).Tally, kind, CardAt(game, card), 1);
     }
+    // Written as a select rather than a branch, so that the compiler clears several slots at once.
+    const auto held = static_cast<std::int16_t>(card);
     for (std::int16_t& slot : BoardOf(game, player).Hand) {
-        if (slot == card) {
-            slot = -1;
-        }
+        slot = slot == held ? std::int16_t{-1} : slot;
     }
     if (showFace) {
         Card_ShowFace(game, card);
     }
-    Pile_Layout(game, player, kind, card);
+    if (game.Presenting) {
+        Pile_Layout(game, player, kind, card);
+    } else if (appended) {
+        // Every layout leaves the row's cards in their places and an added card only goes to the
+        // row's end, so only the new card moves; placing the others again would only bring them
+        // to the front, which a game nobody watches never reads.
+        const int entry = count - 1;
+        const Point at =
+            entryPosition(BoardOf(game, player).PilePos[static_cast<std::size_t>(kind)],
+                          kEntryOffsets[static_cast<std::size_t>(kind)], entry);
+        slideIntoRow(game, player, kind, card, at);
+    }
 }
 
 void Pile_Remove(Game& game, int player, int kind, int card) {
@@ -242,6 +283,7 @@ void Pile_Remove(Game& game, int player, int kind, int card) {
     for (std::int16_t& entry : row) {
         if (entry == card) {
             entry = -1;
+            PileTally_Count(BoardOf(game, player).Tally, kind, CardAt(game, card), -1);
             break;
         }
     }
@@ -268,16 +310,7 @@ void Pile_Layout(Game& game, int player, int kind, int newCard) {
             Card_Place(game, card, at.x, at.y, false);
             continue;
         }
-        const CardInfo& info = CardAt(game, card);
-        Card_Animate(game, card, info.X, info.Y, at.x, at.y, false, kCardWidth, kCardHeight, 0);
-        Card_Place(game, card, at.x, at.y, true);
-        소리_재생하기(game, "TUCK");
-        if (kind == Pi) {
-            Label& piCount =
-                game.window.lblPinum[static_cast<std::size_t>(PlayerAt(game, player).IsUser)];
-            piCount.Left = at.x + 37;
-            piCount.Top = at.y + 12;
-        }
+        slideIntoRow(game, player, kind, card, at);
     }
 }
 
@@ -316,7 +349,8 @@ void Pile_TakeServiceCard(Game& game, int player, int card) {
 
 void Floor_ResetMonth(Game& game, bool handSide) {
     const int month = handSide ? game.TurnInfo.HandMonth : game.TurnInfo.FlipMonth;
-    for (int card = 0; card < CardsInPlay(game); ++card) {
+    const CardRange cards = monthCards(month);
+    for (int card = cards.first; card < std::min(cards.end, CardsInPlay(game)); ++card) {
         const CardInfo& info = CardAt(game, card);
         if (info.Month != month || info.Location != OnFloor || info.Slot < 0) {
             continue;

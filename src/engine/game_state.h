@@ -9,6 +9,7 @@
 
 #include "engine/card_list.h"
 #include "engine/card_table.h"
+#include "engine/pile_tally.h"
 
 namespace matgo {
 
@@ -69,6 +70,7 @@ struct PlayerBoard {
     std::array<BoardPoint, 5> PilePos{};
     std::array<std::array<std::int16_t, kPileRowCapacity>, 5> CapturedPile{};
     std::array<std::int16_t, 5> PileCount{};
+    PileTally Tally{};
 
     PlayerBoard() {
         Hand.fill(-1);

@@ -13,6 +13,7 @@ void clearHandRecords(Game& game) {
     }
     for (PlayerBoard& board : game.Boards) {
         board.PileCount.fill(0);
+        board.Tally = {};
         for (auto& row : board.CapturedPile) {
             row.fill(-1);
         }

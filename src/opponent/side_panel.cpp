@@ -128,6 +128,9 @@ void Panel_DrawPlayer(Game& game, int player) {
 }
 
 void Board_DrawButtons(Game& game) {
+    if (!game.Presenting) {
+        return;
+    }
     drawButton(game, kStartButton.picture, kStartButton.at);
     drawButton(game, kItemButton.picture, kItemButton.at);
     for (const Rect& mark : kSideMarks) {
@@ -147,6 +150,9 @@ void Board_HideItemButton(Game& game) {
 }
 
 void Board_DrawRoomTitle(Game& game) {
+    if (!game.Presenting) {
+        return;
+    }
     Board_Repaint(game, kRoomTitleStrip);
     const std::string title =
         Room_Title(game.StakePerPoint, game.GameInfo.ServicePiCount, game.Program.RunVer);

@@ -76,7 +76,7 @@ void ShowGoEffect(Game& game, int goCount) {
     effect.move(kGoEffectPlace.left, kGoEffectPlace.top, kGoEffectPlace.width,
                 kGoEffectPlace.height);
     effect.Picture = picture;
-    if (effect.canvas) {
+    if (effect.canvas && game.Presenting) {
         effect.canvas->clear();
         const Rect whole{0, 0, kGoEffectPlace.width, kGoEffectPlace.height};
         effect.canvas->drawPicture(picture, whole, whole, kMagenta);
@@ -84,7 +84,7 @@ void ShowGoEffect(Game& game, int goCount) {
     effect.Visible = true;
     game.window.zOrder.bringToFront(effect);
     Util_Wait(game, kGoEffectSeconds);
-    if (effect.canvas) {
+    if (effect.canvas && game.Presenting) {
         effect.canvas->clear();
     }
     effect.Picture.clear();

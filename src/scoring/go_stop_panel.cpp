@@ -19,6 +19,16 @@ void drawButtonUp(Canvas& canvas, const PanelButton& button) {
     canvas.drawPicture(button.picture, {0, 0, button.width, button.height}, button.at());
 }
 
+// The buttons and what stopping now would win; only ever looked at, never read back.
+void drawPanel(Game& game, PictureControl& panel) {
+    panel.canvas->clear();
+    drawButtonUp(*panel.canvas, kGoButton);
+    drawButtonUp(*panel.canvas, kStopButton);
+    Draw_ShadowText(panel, "<" + Calc_StopWinnings(game) + "원> 획득가능", 0xFFFFFF, 0, 1,
+                    kWinningsAt.x, kWinningsAt.y, true);
+    panel.canvas->refresh();
+}
+
 }  // namespace
 
 void 게임_고스톱폼셋팅(Game& game) {
@@ -30,13 +40,9 @@ void 게임_고스톱폼셋팅(Game& game) {
         return;
     }
     PictureControl& panel = game.window.picGostop;
-    panel.canvas->clear();
-    drawButtonUp(*panel.canvas, kGoButton);
-    drawButtonUp(*panel.canvas, kStopButton);
-    Draw_ShadowText(panel, "<" + Calc_StopWinnings(game) + "원> 획득가능", 0xFFFFFF, 0, 1,
-                    kWinningsAt.x, kWinningsAt.y, true);
-    panel.canvas->refresh();
-
+    if (game.Presenting) {
+        drawPanel(game, panel);
+    }
     panel.Visible = true;
     game.window.zOrder.bringToFront(panel);
     game.window.tmrGostop.setInterval(kCountdownMilliseconds);

@@ -180,9 +180,8 @@ MissionOutcome Mission_Check(const Game& game, int player) {
         return {};
     }
     const int pile = InUserPile + player;
-    const std::vector<int> cards = missionCards(*entry);
-    for (const int card : cards) {
-        if (game.Cards[static_cast<std::size_t>(card)].Location != pile) {
+    for (const std::int16_t card : entry->cards) {
+        if (card != -1 && game.Cards[static_cast<std::size_t>(card)].Location != pile) {
             return {};
         }
     }

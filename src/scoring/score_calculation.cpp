@@ -1,7 +1,5 @@
 #include "scoring/score_calculation.h"
 
-#include <algorithm>
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -18,25 +16,6 @@ constexpr int kRibbonSet = 3;
 constexpr int kGodoriBirds = 3;
 constexpr int kGodoriPoints = 5;
 constexpr int kRibbonSetPoints = 3;
-
-// Shows `visit` each card of a pile row (the entries before its count, passing over a -1 left
-// there) and answers how many there were. Read in place: nothing is copied out of the row.
-template <typename Visit>
-int forEachInRow(const Game& game, int player, int kind, Visit visit) {
-    const PlayerBoard& board = BoardOf(game, player);
-    const auto& row = board.CapturedPile[static_cast<std::size_t>(kind)];
-    const int count =
-        std::min<int>(board.PileCount[static_cast<std::size_t>(kind)], kPileRowCapacity);
-    int cards = 0;
-    for (int entry = 0; entry < count; ++entry) {
-        const int card = row[static_cast<std::size_t>(entry)];
-        if (card != -1) {
-            ++cards;
-            visit(CardAt(game, card));
-        }
-    }
-    return cards;
-}
 
 // A combination is announced the first time it completes in a hand, as "[name]" and the
 // remark; its points count every time.
@@ -94,22 +73,22 @@ int yeolPoints(Game& game, int player, int yeol) {
     return points;
 }
 
-// The ribbons' points from the row's count and its cards of each ribbon colour (by subtype).
-int ttiPoints(Game& game, int player, int count, const std::array<int, Chodan + 1>& ofSubtype) {
+// The ribbons' points from the row's count and its cards of each ribbon colour.
+int ttiPoints(Game& game, int player, int count, const PileTally& tally) {
     if (count < 3) {
         return 0;
     }
     int points = count > 4 ? count - 4 : 0;
     PlayerState& state = PlayerAt(game, player);
-    if (ofSubtype[Hongdan] == kRibbonSet) {
+    if (tally.Ribbons[Hongdan] == kRibbonSet) {
         points += kRibbonSetPoints;
         announceOnce(game, player, state.HongdanShown, "HONGDAN", "님께서 홍단 작렬~");
     }
-    if (ofSubtype[Cheongdan] == kRibbonSet) {
+    if (tally.Ribbons[Cheongdan] == kRibbonSet) {
         points += kRibbonSetPoints;
         announceOnce(game, player, state.CheongdanShown, "CHUNGDAN", "님의 청단! 나가신다");
     }
-    if (ofSubtype[Chodan] == kRibbonSet) {
+    if (tally.Ribbons[Chodan] == kRibbonSet) {
         points += kRibbonSetPoints;
         announceOnce(game, player, state.ChodanShown, "CHODAN", "님의 초단 초단 ㅋㅋ");
     }
@@ -130,32 +109,23 @@ void showPiCount(Game& game, int player, int value) {
 void 점수_계산하기(Game& game, int player) {
     PlayerState& state = PlayerAt(game, player);
 
-    bool withRainGwang = false;
-    const int gwang = forEachInRow(game, player, Gwang, [&](const CardInfo& info) {
-        withRainGwang = withRainGwang || info.Subtype == RainGwang;
-    });
-    const int gwangScore = gwangPoints(gwang, withRainGwang);
+    const PileTally& tally = BoardOf(game, player).Tally;
+    const int gwang = tally.Cards[Gwang];
+    const int gwangScore = gwangPoints(gwang, tally.RainGwang > 0);
     state.GwangPoints = static_cast<std::int16_t>(gwangScore);
     state.GwangCount = static_cast<std::int16_t>(gwang);
 
-    const int yeol = forEachInRow(game, player, Yeol, [](const CardInfo&) {});
+    const int yeol = tally.Cards[Yeol];
     const int yeolScore = yeolPoints(game, player, yeol);
     state.YeolSevenFlag = yeol >= 7 ? 1 : 0;
     state.YeolCount = static_cast<std::int16_t>(yeol);
 
-    std::array<int, Chodan + 1> ofSubtype{};
-    const int tti = forEachInRow(game, player, Tti, [&](const CardInfo& info) {
-        if (info.Subtype >= Hongdan && info.Subtype <= Chodan) {
-            ++ofSubtype[static_cast<std::size_t>(info.Subtype)];
-        }
-    });
-    const int ttiScore = ttiPoints(game, player, tti, ofSubtype);
+    const int tti = tally.Cards[Tti];
+    const int ttiScore = ttiPoints(game, player, tti, tally);
     state.TtiCount = static_cast<std::int16_t>(tti);
 
-    int doubles = 0;
-    const int pi = forEachInRow(game, player, Pi, [&](const CardInfo& info) {
-        doubles += info.Subtype == DoublePi ? 1 : 0;
-    });
+    const int pi = tally.Cards[Pi];
+    const int doubles = tally.DoublePi;
     state.PiCardCount = static_cast<std::int16_t>(pi);
     // A double pi counts twice.
     const int value = pi + doubles;

@@ -1,5 +1,6 @@
 #include "scoring/settlement.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -36,8 +37,34 @@ bool isUser(const Game& game, int player) {
     return game.Players[static_cast<std::size_t>(player)].Name == game.Account.Name;
 }
 
-// Amounts are compared on their numeric values; a text that is no number counts as 0.
+// A whole number of at most 15 digits, with a minus or not: a double holds it exactly.
+constexpr std::size_t kMostExactDigits = 15;
+
+bool isDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<std::int64_t> plainWhole(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) {
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > kMostExactDigits || !isDigits(text)) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (const char c : text) {
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+// Amounts are compared on their numeric values; a text that is no number counts as 0. Plain
+// whole amounts, which every balance and stake is, skip the general decimal reading.
 double amountValue(std::string_view amount) {
+    if (const auto whole = plainWhole(amount)) {
+        return static_cast<double>(*whole);
+    }
     return Text_NumericValue(amount).value_or(0.0);
 }
 
@@ -62,14 +89,19 @@ void drawResultButtons(PictureControl& result) {
 
 void showResultPicture(Game& game, std::string_view picture) {
     PictureControl& result = game.window.picResult;
-    result.canvas->clear();
     result.Picture = std::string(picture);
+    if (!game.Presenting) {
+        return;
+    }
+    result.canvas->clear();
     drawResultButtons(result);
 }
 
 // The four lines of a won hand on the result picture; the third names how it was won.
-void writeResultLines(Game& game, int winner, const std::string& amount,
-                      const std::string& howWon) {
+void writeResultLines(Game& game, int winner, const std::string& amount, std::string_view howWon) {
+    if (!game.Presenting) {
+        return;
+    }
     PictureControl& result = game.window.picResult;
     const PlayerState& won = playerAt(game, winner);
     const std::string& lostName = playerAt(game, winner == kUser ? kComputer : kUser).Name;
@@ -114,8 +146,26 @@ void closeHand(Game& game) {
     game.GameInfo.HandState = "F";
 }
 
+// Adds one to a counter written as a plain whole number, digit by digit in place.
+bool incrementDigits(std::string& counter) {
+    if (counter.empty() || (counter.size() > 1 && counter.front() == '0') || !isDigits(counter)) {
+        return false;
+    }
+    for (auto digit = counter.rbegin(); digit != counter.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return true;
+        }
+        *digit = '0';
+    }
+    counter.insert(counter.begin(), '1');
+    return true;
+}
+
 void addOne(std::string& counter, std::string* accountCopy) {
-    counter = BCals_Add(counter, "1");
+    if (!incrementDigits(counter)) {
+        counter = BCals_Add(counter, "1");
+    }
     if (accountCopy != nullptr) {
         *accountCopy = counter;
     }
@@ -169,7 +219,10 @@ void 생성_게임결과창(Game& game, int seat) {
     }
 
     showResultPicture(game, "datResult.jpg");
-    writeResultLines(game, seat, amount, std::to_string(score) + " x " + game.StakePerPoint + "점");
+    if (game.Presenting) {
+        writeResultLines(game, seat, amount,
+                         std::to_string(score) + " x " + game.StakePerPoint + "점");
+    }
     bringResultToFront(game);
 
     playOutcomeSounds(game, seat);
@@ -182,7 +235,9 @@ void 생성_무승부결과창(Game& game) {
         return;
     }
     showResultPicture(game, "datDraw.jpg");
-    game.window.picResult.canvas->refresh();
+    if (game.Presenting) {
+        game.window.picResult.canvas->refresh();
+    }
     bringResultToFront(game);
 
     notice(game, kRule);

@@ -64,6 +64,47 @@ TEST(PileLayout, ComputersPiLabelFollowsItsOwnPile) {
     EXPECT_EQ(t.game.window.lblPinum[1].Left, 0);
 }
 
+// Captures, a removal and pi transfers on both sides, as a hand makes them.
+void captureAndTransfer(TableFixture& t) {
+    t.inPile(kComputer, {2, 41, 47, 3});
+    for (const int card : {0, 44, 1, 5, 9, 6, 7, 10, 11, 14, 15, 18, 19, 32, 48}) {
+        Pile_Add(t.game, kUser, card, false);
+    }
+    t.card(kSeptemberAnimal).Kind = Pi;
+    Pile_Remove(t.game, kUser, Yeol, kSeptemberAnimal);
+    Pile_Add(t.game, kUser, kSeptemberAnimal, false);
+    진행_패세장씩줘(t.game, kUser);
+    진행_패두장씩줘(t.game, kComputer);
+}
+
+TEST(PileLayout, AnUnwatchedGameLeavesEveryCardWhereTheWindowWould) {
+    TableFixture watched;
+    TableFixture unwatched;
+    unwatched.game.Presenting = false;
+    captureAndTransfer(watched);
+    captureAndTransfer(unwatched);
+    for (int card = 0; card < kCardTableSize; ++card) {
+        SCOPED_TRACE(card);
+        EXPECT_EQ(unwatched.card(card).X, watched.card(card).X);
+        EXPECT_EQ(unwatched.card(card).Y, watched.card(card).Y);
+        EXPECT_EQ(unwatched.image(card).Left, watched.image(card).Left);
+        EXPECT_EQ(unwatched.image(card).Top, watched.image(card).Top);
+    }
+}
+
+TEST(PileTally, FollowsTheRowsThroughCapturesRemovalsAndTransfers) {
+    TableFixture t;
+    captureAndTransfer(t);
+    for (const int player : {kUser, kComputer}) {
+        SCOPED_TRACE(player);
+        EXPECT_TRUE(t.board(player).Tally == PileTally_OfRows(t.game, player));
+    }
+    const PileTally& user = t.board(kUser).Tally;
+    EXPECT_EQ(user.RainGwang, 1);
+    EXPECT_EQ(user.Ribbons[Hongdan], 3);
+    EXPECT_EQ(user.Cards[Yeol], 0);
+}
+
 TEST(PileRemove, ClosesUpTheRowAndKeepsItsCountRight) {
     TableFixture t;
     t.inPile(kUser, {4, 12, 32});

@@ -205,6 +205,25 @@ TEST(Settlement, BookingsCountTheMissionOnlyForAWin) {
     }
 }
 
+TEST(Settlement, ABookingCountsOneMoreWhateverTheCounterHolds) {
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"0", "1"}, {"9", "10"}, {"199", "200"}, {"99999999999999999999", "100000000000000000000"},
+        {"", "1"},  {" 7", "8"}, {"007", "8"},   {"-1", "0"},
+        {"x", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        PlayTable t;
+        t.game.Players[kUser].Draws = c.before;
+        게임_결과(t.game, kUser, "D", "0", "0");
+        EXPECT_EQ(t.game.Players[kUser].Draws, c.after);
+        EXPECT_EQ(t.game.Account.Draws, c.after);
+    }
+}
+
 TEST(Settlement, TheUsersHandResetsRaisedStakesWithANotice) {
     PlayTable raised(3);
     raised.game.StakePerPoint = "300";

@@ -94,6 +94,7 @@ class LaidTable {
             side.CapturedPile[kind][static_cast<std::size_t>(side.PileCount[kind])] =
                 static_cast<std::int16_t>(c);
             ++side.PileCount[kind];
+            PileTally_Count(side.Tally, static_cast<int>(kind), card(c), 1);
             game.Cards.SetLocation(c, InUserPile + player);
             card(c).Slot = -1;
         }

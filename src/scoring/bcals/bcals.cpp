@@ -17,38 +17,42 @@ namespace {
 constexpr std::size_t kMostMachineDigits = 18;
 
 bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    // Every blank lies at or below the space, so most characters need one comparison only.
+    return c <= ' ' && (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f');
 }
 
-// The amount as BigNum_Parse reads it, when it has at most kMostMachineDigits significant digits
-// (a text that is not a number reads as 0).
-std::optional<std::int64_t> machineAmount(std::string_view text) {
+std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) {
         text.remove_prefix(1);
     }
     while (!text.empty() && isBlank(text.back())) {
         text.remove_suffix(1);
     }
+    return text;
+}
+
+// The amount as BigNum_Parse reads it, when it has at most kMostMachineDigits significant digits
+// (a text that is not a number reads as 0).
+std::optional<std::int64_t> machineAmount(std::string_view text) {
+    text = trimmed(text);
     const bool negative = !text.empty() && text.front() == '-';
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         text.remove_prefix(1);
     }
-    if (text.empty()) {
-        return 0;
+    std::size_t first = 0;
+    while (first < text.size() && text[first] == '0') {
+        ++first;
     }
     std::int64_t value = 0;
-    std::size_t significant = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
+    for (std::size_t i = first; i < text.size(); ++i) {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+        if (digit > 9) {
             return 0;
         }
-        if (value == 0 && c == '0') {
-            continue;
-        }
-        if (++significant > kMostMachineDigits) {
+        if (i - first >= kMostMachineDigits) {
             return std::nullopt;
         }
-        value = value * 10 + (c - '0');
+        value = value * 10 + digit;
     }
     return negative ? -value : value;
 }
