@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/floor_and_hand.h"
 #include "engine/table_access.h"
 #include "engine/wait_and_players.h"
 
@@ -63,7 +64,7 @@ std::string Deck_Shuffle(Game& game) {
 }
 
 void Deck_Deal(Game& game, int cardCount, std::string_view dealOrder) {
-    game.Stock.fill(-1);
+    Stock_Reset(game);
     game.DealOrder.fill(-1);
     for (int i = 0; i < cardCount; ++i) {
         const auto card = static_cast<std::int16_t>(twoDigits(dealOrder, i));

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/card_list.h"
 #include "engine/table_access.h"
@@ -159,26 +158,24 @@ void Floor_RefreshSlots(Game& game) {
 
 int Stock_Take(Game& game, bool remove) {
     auto& stock = game.Stock;
-    // The stock is taken from its front, so most of a scan passes taken entries: -1, every bit
-    // set, and skipped four at a time.
-    std::size_t first = 0;
-    for (; first + 4 <= stock.size(); first += 4) {
-        std::uint64_t four = 0;
-        std::memcpy(&four, &stock[first], sizeof four);
-        if (four != ~std::uint64_t{0}) {
-            break;
-        }
-    }
-    for (std::size_t entry = first; entry < stock.size(); ++entry) {
+    for (auto entry = static_cast<std::size_t>(game.StockTop); entry < stock.size(); ++entry) {
         const int card = stock[entry];
         if (card != -1) {
             if (remove) {
                 stock[entry] = -1;
+                ++entry;
             }
+            game.StockTop = static_cast<std::int16_t>(entry);
             return card;
         }
     }
+    game.StockTop = static_cast<std::int16_t>(stock.size());
     return -1;
+}
+
+void Stock_Reset(Game& game) {
+    game.Stock.fill(-1);
+    game.StockTop = 0;
 }
 
 void Card_Place(Game& game, int card, int x, int y, bool keepImage) {

@@ -19,6 +19,8 @@ int Floor_FreeSlot(const Game& game);
 void Floor_RefreshSlots(Game& game);
 // The top card of the stock, -1 when the stock is empty; remove takes it off the stock.
 int Stock_Take(Game& game, bool remove);
+// Empties the stock table, so that cards may be written into it from its first entry.
+void Stock_Reset(Game& game);
 void Card_Place(Game& game, int card, int x, int y, bool keepImage);
 void Card_Animate(Game& game, int card, int fromX, int fromY, int toX, int toY, bool showFace,
                   int width, int height, int power);
