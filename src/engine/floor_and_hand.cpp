@@ -179,20 +179,6 @@ void Stock_Reset(Game& game) {
     game.StockTop = 0;
 }
 
-void Card_Place(Game& game, int card, int x, int y, bool keepImage) {
-    CardInfo& info = CardAt(game, card);
-    info.X = static_cast<std::int16_t>(x);
-    info.Y = static_cast<std::int16_t>(y);
-    if (!keepImage) {
-        PictureControl& image = CardImage(game, card);
-        image.move(x, y);
-        // Only the window's drawing reads the stacking order.
-        if (game.Presenting) {
-            game.window.zOrder.bringToFront(image);
-        }
-    }
-}
-
 void Card_Animate(Game& game, int card, int fromX, int fromY, int toX, int toY, bool showFace,
                   int width, int height, int power) {
     PictureControl& image = CardImage(game, card);
