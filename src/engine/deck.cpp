@@ -66,11 +66,11 @@ std::string Deck_Shuffle(Game& game) {
 void Deck_Deal(Game& game, int cardCount, std::string_view dealOrder) {
     Stock_Reset(game);
     game.DealOrder.fill(-1);
+    game.Cards.ResetLocations();
     for (int i = 0; i < cardCount; ++i) {
         const auto card = static_cast<std::int16_t>(twoDigits(dealOrder, i));
         game.Stock[static_cast<std::size_t>(i)] = card;
         game.DealOrder[static_cast<std::size_t>(i)] = card;
-        game.Cards.SetLocation(card, InStock);
     }
     const int seon = Player_ByOrder(game, 1);
     const int second = Player_ByOrder(game, 2);
