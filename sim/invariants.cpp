@@ -33,6 +33,9 @@ void countStock(const Game& game, Places& seen, std::vector<std::string>& faults
         if (card < 0) {
             continue;
         }
+        if (i < game.StockTop) {
+            faults.push_back(cardText(card) + " is in the stock table before its top");
+        }
         seen.add(card);
         if (game.Cards[static_cast<std::size_t>(card)].Location != InStock) {
             faults.push_back(cardText(card) + " is in the stock table but not located there");

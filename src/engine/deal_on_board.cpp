@@ -225,11 +225,8 @@ void regroupFloor(Game& game) {
     int slot = -1;
     int previousMonth = -1;
     Point at;
-    for (int card = 0; card < CardsInPlay(game); ++card) {
+    for (const int card : CardsOf(game.Cards.At(OnFloor) & Cards_Below(CardsInPlay(game)))) {
         CardInfo& info = CardAt(game, card);
-        if (info.Location != OnFloor) {
-            continue;
-        }
         if (info.Month != previousMonth) {
             ++slot;
             at = {SlotAt(game, slot).X, SlotAt(game, slot).Y};

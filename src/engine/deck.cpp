@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/floor_and_hand.h"
 #include "engine/table_access.h"
 #include "engine/wait_and_players.h"
 
@@ -63,13 +64,13 @@ std::string Deck_Shuffle(Game& game) {
 }
 
 void Deck_Deal(Game& game, int cardCount, std::string_view dealOrder) {
-    game.Stock.fill(-1);
+    Stock_Reset(game);
     game.DealOrder.fill(-1);
+    game.Cards.ResetLocations();
     for (int i = 0; i < cardCount; ++i) {
         const auto card = static_cast<std::int16_t>(twoDigits(dealOrder, i));
         game.Stock[static_cast<std::size_t>(i)] = card;
         game.DealOrder[static_cast<std::size_t>(i)] = card;
-        game.Cards.SetLocation(card, InStock);
     }
     const int seon = Player_ByOrder(game, 1);
     const int second = Player_ByOrder(game, 2);

@@ -13,6 +13,7 @@ namespace matgo {
 std::string Deck_Shuffle(Game& game);
 // Fills Stock, DealOrder, the hands and the floor from a deal order that DealOrder_IsValid
 // accepts for cardCount cards (the start of a hand checks it once, before anything is reset).
+// Every card is first put back in the stock, those out of play too.
 void Deck_Deal(Game& game, int cardCount, std::string_view dealOrder);
 // True when the text is a deal order for cardCount cards: 2 digits per card, each card once.
 bool DealOrder_IsValid(std::string_view dealOrder, int cardCount);

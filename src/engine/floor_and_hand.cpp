@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/card_list.h"
 #include "engine/table_access.h"
@@ -23,15 +22,8 @@ CardMask floorCardsOfMonth(const Game& game, int card) {
     return game.Cards.At(OnFloor) & Card_MonthMask(card) & Cards_Below(CardsInPlay(game));
 }
 
-// Mark 1 on every card of a month the player holds three or more of. Cards waiting for a shake or
-// bomb decision (Mark 3) are left out, so a triple already being played is not offered again.
-void markTriples(Game& game, int player) {
-    CardMask held = 0;
-    for (const std::int16_t card : BoardOf(game, player).Hand) {
-        if (card >= 0 && CardAt(game, card).Mark != kShakeDecisionPending) {
-            held |= Card_Bit(card);
-        }
-    }
+// Mark 1 on every card of a month the held cards hold three or more of.
+void markTriples(Game& game, CardMask held) {
     // A count of 3 or 4 plus one sets the third bit of its month's four, which is then spread
     // over all four.
     const CardMask counts = Cards_CountByMonth(held);
@@ -45,14 +37,22 @@ void markTriples(Game& game, int player) {
 using HandCards = BasicCardList<kHandSlots>;
 
 // Refills the player's hand slots 0, 1, ... with the given cards and moves their images there.
-void layHand(Game& game, int player, const HandCards& cards) {
+// Returns the cards laid out that count for a triple: those waiting for a shake or bomb decision
+// (Mark 3) are left out, so a triple already being played is not offered again.
+CardMask layHand(Game& game, int player, const HandCards& cards) {
     PlayerBoard& board = BoardOf(game, player);
     board.Hand.fill(-1);
+    CardMask held = 0;
     for (int slot = 0; slot < cards.size(); ++slot) {
+        const int card = cards[slot];
         const BoardPoint at = board.HandPos[static_cast<std::size_t>(slot)];
-        board.Hand[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(cards[slot]);
-        Card_Place(game, cards[slot], at.x, at.y, false);
+        board.Hand[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(card);
+        Card_Place(game, card, at.x, at.y, false);
+        if (CardAt(game, card).Mark != kShakeDecisionPending) {
+            held |= Card_Bit(card);
+        }
     }
+    return held;
 }
 
 void slideSteps(Game& game, PictureControl& image, int dx, int dy) {
@@ -159,40 +159,24 @@ void Floor_RefreshSlots(Game& game) {
 
 int Stock_Take(Game& game, bool remove) {
     auto& stock = game.Stock;
-    // The stock is taken from its front, so most of a scan passes taken entries: -1, every bit
-    // set, and skipped four at a time.
-    std::size_t first = 0;
-    for (; first + 4 <= stock.size(); first += 4) {
-        std::uint64_t four = 0;
-        std::memcpy(&four, &stock[first], sizeof four);
-        if (four != ~std::uint64_t{0}) {
-            break;
-        }
-    }
-    for (std::size_t entry = first; entry < stock.size(); ++entry) {
+    for (auto entry = static_cast<std::size_t>(game.StockTop); entry < stock.size(); ++entry) {
         const int card = stock[entry];
         if (card != -1) {
             if (remove) {
                 stock[entry] = -1;
+                ++entry;
             }
+            game.StockTop = static_cast<std::int16_t>(entry);
             return card;
         }
     }
+    game.StockTop = static_cast<std::int16_t>(stock.size());
     return -1;
 }
 
-void Card_Place(Game& game, int card, int x, int y, bool keepImage) {
-    CardInfo& info = CardAt(game, card);
-    info.X = static_cast<std::int16_t>(x);
-    info.Y = static_cast<std::int16_t>(y);
-    if (!keepImage) {
-        PictureControl& image = CardImage(game, card);
-        image.move(x, y);
-        // Only the window's drawing reads the stacking order.
-        if (game.Presenting) {
-            game.window.zOrder.bringToFront(image);
-        }
-    }
+void Stock_Reset(Game& game) {
+    game.Stock.fill(-1);
+    game.StockTop = 0;
 }
 
 void Card_Animate(Game& game, int card, int fromX, int fromY, int toX, int toY, bool showFace,
@@ -239,8 +223,7 @@ void Hand_SortUser(Game& game) {
     for (const int card : CardsOf(game.Cards.At(kUser) & Cards_Below(CardsInPlay(game)))) {
         held.push(card);
     }
-    layHand(game, kUser, held);
-    markTriples(game, kUser);
+    markTriples(game, layHand(game, kUser, held));
 }
 
 void Hand_Compact(Game& game, int player) {
@@ -250,8 +233,7 @@ void Hand_Compact(Game& game, int player) {
             held.push(card);
         }
     }
-    layHand(game, player, held);
-    markTriples(game, player);
+    markTriples(game, layHand(game, player, held));
 }
 
 const std::string& Player_OtherName(const Game& game, int player) {

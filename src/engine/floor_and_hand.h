@@ -2,9 +2,11 @@
 // lies on the floor, the top of the stock, card placement and slides, and the order of the hands.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/game.h"
+#include "engine/table_access.h"
 
 namespace matgo {
 
@@ -19,7 +21,23 @@ int Floor_FreeSlot(const Game& game);
 void Floor_RefreshSlots(Game& game);
 // The top card of the stock, -1 when the stock is empty; remove takes it off the stock.
 int Stock_Take(Game& game, bool remove);
-void Card_Place(Game& game, int card, int x, int y, bool keepImage);
+// Empties the stock table, so that cards may be written into it from its first entry.
+void Stock_Reset(Game& game);
+// Records the card's position and, unless keepImage, moves its image there. In line: it places
+// more than a hundred cards a hand.
+inline void Card_Place(Game& game, int card, int x, int y, bool keepImage) {
+    CardInfo& info = CardAt(game, card);
+    info.X = static_cast<std::int16_t>(x);
+    info.Y = static_cast<std::int16_t>(y);
+    if (!keepImage) {
+        PictureControl& image = CardImage(game, card);
+        image.move(x, y);
+        // Only the window's drawing reads the stacking order.
+        if (game.Presenting) {
+            game.window.zOrder.bringToFront(image);
+        }
+    }
+}
 void Card_Animate(Game& game, int card, int fromX, int fromY, int toX, int toY, bool showFace,
                   int width, int height, int power);
 void Hand_SortUser(Game& game);

@@ -86,6 +86,10 @@ struct Game {
     std::array<PlayerBoard, kPlayers> Boards;
     std::array<FloorSlotInfo, kFloorSlots> FloorSlots;
     std::array<std::int16_t, kStockEntries> Stock{};
+    // Every Stock entry before this one is taken (-1): the stock is taken from its front only, so
+    // its top is looked for from here. Whoever writes a card into Stock sets it back to 0 or to
+    // that entry (Stock_Reset clears both).
+    std::int16_t StockTop = 0;
     std::array<std::int16_t, kStockEntries> DealOrder{};
     GameInfoRecord GameInfo;
     TurnInfoRecord TurnInfo;

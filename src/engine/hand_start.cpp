@@ -90,8 +90,8 @@ void announceLevel(Game& game) {
     }
 }
 
+// The cards' locations are reset by the deal that follows.
 void resetCards(Game& game, int cardCount) {
-    game.Cards.ResetLocations();
     for (int card = 0; card < kCardTableSize; ++card) {
         CardInfo& info = CardAt(game, card);
         info.Slot = -1;

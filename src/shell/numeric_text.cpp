@@ -100,7 +100,7 @@ std::optional<double> Text_NumericValue(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::optional<int> Text_NumberInRange(std::string_view text, int low, int high) {
+std::optional<int> Text_AnyNumberInRange(std::string_view text, int low, int high) {
     if (const auto whole = plainInteger(text)) {
         if (*whole < low || *whole > high) {
             return std::nullopt;

@@ -114,7 +114,10 @@ TEST(Deal, LaysOutFloorHandsAndStock) {
         const int n = 48 + servicePi;
         t.game.Players[kUser].TurnOrder = 2;  // the computer is seon
         t.game.Players[kComputer].TurnOrder = 1;
+        // Left in a pile by the hand before: the deal puts it back in the stock.
+        t.game.Cards.SetLocation(n - 1, InUserPile);
         Deck_Deal(t.game, n, dealWith(n, {}));
+        EXPECT_EQ(t.card(n - 1).Location, InStock);
 
         for (int slot = 0; slot < 8; ++slot) {
             const int card = slot < 4 ? slot : 10 + slot;  // positions 0..3 and 14..17

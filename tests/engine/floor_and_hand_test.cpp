@@ -60,14 +60,14 @@ TEST(Stock, TakeReadsOrRemovesTheTopAndReportsAnEmptyStock) {
     EXPECT_EQ(Stock_Take(t.game, true), -1);
 }
 
-// The top may lie anywhere behind taken entries: at the start, inside or at the end of a run of
-// four, or in the last entry.
+// The top may lie anywhere behind taken entries, the last entry included, and the stock may be
+// written again after it was taken from.
 TEST(Stock, TakeFindsTheTopWhereverTheTakenEntriesEnd) {
     TableFixture t;
     const std::size_t last = t.game.Stock.size() - 1;
     for (const std::size_t top : {std::size_t{0}, std::size_t{3}, std::size_t{4}, std::size_t{5},
                                   std::size_t{8}, last - 2, last - 1, last}) {
-        t.game.Stock.fill(-1);
+        Stock_Reset(t.game);
         t.game.Stock[top] = 40;
         if (top != last) {
             t.game.Stock[last] = 41;

@@ -102,6 +102,7 @@ class LaidTable {
 
     // The stock from its top down.
     void inStock(std::initializer_list<int> cards) {
+        game.StockTop = 0;
         std::size_t entry = 0;
         for (const int c : cards) {
             game.Stock[entry++] = static_cast<std::int16_t>(c);
