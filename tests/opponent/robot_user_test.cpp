@@ -33,10 +33,10 @@ TEST_P(RobotUserTurn, AnswersAsTheRulesDoForTheWholeTurn) {
     game.Players[kUser].Name = "나";
     game.Players[kComputer].Name = "벨모라가게쥔장";
     for (const int card : s.floor) {
-        game.Cards[static_cast<std::size_t>(card)].Location = OnFloor;
+        game.Cards.SetLocation(card, OnFloor);
     }
     for (const int card : s.hand) {
-        game.Cards[static_cast<std::size_t>(card)].Location = InUserHand;
+        game.Cards.SetLocation(card, InUserHand);
     }
     for (int i = 0; i < kPlaceholders; ++i) {
         game.window.폭탄패[static_cast<std::size_t>(i)].Tag =
