@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 #include "scoring/bcals/bcals.h"
 
@@ -145,6 +147,62 @@ void checkLocationMasks(const Game& game, std::vector<std::string>& faults) {
     }
 }
 
+// An amount in its plain decimal form (no sign but a minus before a nonzero value, no leading
+// zero) of at most 18 digits, read in 64 bits; nothing for any other text.
+std::optional<std::int64_t> plainAmount(std::string_view text) {
+    constexpr std::size_t kDigits = 18;
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > kDigits || (digits.front() == '0' && digits != "0") ||
+        (negative && digits == "0")) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+// How far a plain amount moved from its value before; nothing when either is not plain.
+std::optional<std::int64_t> movedBy(std::string_view now, std::string_view before) {
+    const std::optional<std::int64_t> after = plainAmount(now);
+    const std::optional<std::int64_t> earlier = plainAmount(before);
+    if (!after || !earlier) {
+        return std::nullopt;
+    }
+    return *after - *earlier;
+}
+
+// The money and counter checks on amounts that fit in 64 bits, as every hand of the simulator has
+// them: true when they all hold. False also for amounts too long to read here, which the checks
+// in decimal text then decide, as they word any fault.
+bool moneyAndCountersHold(const Game& game, const HandBaseline& before) {
+    const PlayerState& user = game.Players[kUser];
+    const PlayerState& computer = game.Players[kComputer];
+    const std::optional<std::int64_t> userGain = movedBy(user.Money, before.userMoney);
+    const std::optional<std::int64_t> computerGain = movedBy(computer.Money, before.computerMoney);
+    if (!userGain || !computerGain || *userGain + *computerGain != 0 ||
+        user.Money.starts_with('-') || computer.Money.starts_with('-')) {
+        return false;
+    }
+    const std::optional<std::int64_t> wins = movedBy(user.Wins, before.userWins);
+    const std::optional<std::int64_t> losses = movedBy(user.Losses, before.userLosses);
+    const std::optional<std::int64_t> draws = movedBy(user.Draws, before.userDraws);
+    if (!wins || !losses || !draws || *wins < 0 || *losses < 0 || *draws < 0 ||
+        *wins + *losses + *draws != 1) {
+        return false;
+    }
+    const std::array<char, 3> moved{static_cast<char>('0' + *wins),
+                                    static_cast<char>('0' + *losses),
+                                    static_cast<char>('0' + *draws)};
+    const std::string computerMoved = computer.Losses + computer.Wins + computer.Draws;
+    return computerMoved == std::string_view(moved.data(), moved.size());
+}
+
 }  // namespace
 
 HandBaseline Baseline_Take(const Game& game) {
@@ -174,6 +232,9 @@ std::vector<std::string> CheckCardPlaces(const Game& game) {
 }
 
 std::vector<std::string> CheckMoneyAndCounters(const Game& game, const HandBaseline& before) {
+    if (moneyAndCountersHold(game, before)) {
+        return {};
+    }
     std::vector<std::string> faults;
     const PlayerState& user = game.Players[kUser];
     const PlayerState& computer = game.Players[kComputer];

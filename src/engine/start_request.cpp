@@ -86,9 +86,7 @@ void PlayShuffleAnimation(Game& game) {
     TimerControl& mix = game.window.tmrMix;
     mix.Tag = "T";
     mix.setEnabled(true);
-    while (mix.Enabled()) {
-        Util_Wait(game, kShuffleCheckSeconds);
-    }
+    Util_WaitWhileEnabled(game, mix, kShuffleCheckSeconds);
 }
 
 }  // namespace

@@ -1,65 +1,80 @@
 #include "opponent/computer_choice.h"
 
-#include <algorithm>
-#include <array>
 #include <bit>
-#include <cstddef>
+#include <initializer_list>
 
 namespace matgo {
 
 namespace {
 
-const CardInfo& cardAt(const Game& game, int card) {
-    return game.Cards[static_cast<std::size_t>(card)];
-}
-
-// The argument when a floor card (0..47) of its month passes the test; -1 otherwise.
-template <typename Test>
-int floorCheck(const Game& game, int card, Test passes) {
-    const int month = cardAt(game, card).Month;
-    const CardRange range = Card_MonthRange(card);
-    for (int c = range.first; c < std::min(range.end, kMonthCards); ++c) {
-        const CardInfo& info = cardAt(game, c);
-        if (info.Location == OnFloor && info.Month == month && passes(info)) {
-            return card;
-        }
+constexpr CardMask maskOf(std::initializer_list<int> cards) {
+    CardMask mask = 0;
+    for (const int card : cards) {
+        mask |= Card_Bit(card);
     }
-    return -1;
+    return mask;
 }
 
-using FloorCheck = int (*)(const Game&, int);
+// The month cards of each kind, as the card table deals them. The September animal (32) is left
+// out: a special play turns it from yeol into pi, so its kind is read from its record.
+constexpr CardMask kGwangCards = maskOf({0, 8, 28, 40, 44});
+constexpr CardMask kYeolCards = maskOf({4, 12, 16, 20, 24, 29, 36, 45});
+constexpr CardMask kTtiCards = maskOf({1, 5, 9, 13, 17, 21, 25, 33, 37, 46});
+constexpr CardMask kPiCards = maskOf(
+    {2, 3, 6, 7, 10, 11, 14, 15, 18, 19, 22, 23, 26, 27, 30, 31, 34, 35, 38, 39, 41, 42, 43, 47});
+// The double-pi mark, the September animal's included; it never changes.
+constexpr CardMask kDoublePiCards = maskOf({kSeptemberAnimal, 41, 47});
 
-// The floor tests, each a bit of a month's kinds on the floor.
-constexpr std::size_t kGwangIndex = 0;
-constexpr std::size_t kYeolIndex = 1;
-constexpr std::size_t kTtiIndex = 2;
-constexpr std::size_t kPiIndex = 3;
-constexpr std::size_t kDoublePiIndex = 4;
-constexpr std::size_t kKindBits = 5;
-constexpr unsigned kGwangBit = 1u << kGwangIndex;
-constexpr unsigned kYeolBit = 1u << kYeolIndex;
-constexpr unsigned kTtiBit = 1u << kTtiIndex;
-constexpr unsigned kPiBit = 1u << kPiIndex;
-constexpr unsigned kDoublePiBit = 1u << kDoublePiIndex;
+constexpr CardMask kMonthCardMask = Cards_Below(kMonthCards);
 
-// The floor test of each kind, by CardKind.
-constexpr std::array<unsigned, 5> kKindTests{0, kGwangBit, kYeolBit, kTtiBit, kPiBit};
+// The month cards of each kind, with the September animal where its record puts it now.
+struct KindMasks {
+    CardMask gwang = kGwangCards;
+    CardMask yeol = kYeolCards;
+    CardMask tti = kTtiCards;
+    CardMask pi = kPiCards;
+};
 
-// The floor tests a card of this kind and subtype passes.
-unsigned kindBit(const CardInfo& info) {
-    const unsigned bits = info.Subtype == DoublePi ? kDoublePiBit : 0;
-    const auto kind = static_cast<std::size_t>(info.Kind);
-    return kind < kKindTests.size() ? bits | kKindTests[kind] : bits;
-}
-
-// The lowest month card in the player's hand that the check accepts; -1 when none does.
-int firstInHand(const Game& game, int player, FloorCheck check) {
-    for (int c = 0; c < kMonthCards; ++c) {
-        if (cardAt(game, c).Location == player && (check == nullptr || check(game, c) != -1)) {
-            return c;
-        }
+KindMasks kindMasks(const Game& game) {
+    KindMasks masks;
+    const CardMask animal = Card_Bit(kSeptemberAnimal);
+    switch (game.Cards[kSeptemberAnimal].Kind) {
+        case Gwang:
+            masks.gwang |= animal;
+            break;
+        case Yeol:
+            masks.yeol |= animal;
+            break;
+        case Tti:
+            masks.tti |= animal;
+            break;
+        case Pi:
+            masks.pi |= animal;
+            break;
+        default:
+            break;
     }
-    return -1;
+    return masks;
+}
+
+// Every card of the months that have at least one card in the mask.
+constexpr CardMask wholeMonths(CardMask cards) {
+    cards &= kMonthCardMask;
+    cards |= cards >> 1;
+    cards |= cards >> 2;
+    return (cards & kFirstCardsOfMonths) * 0xF;
+}
+
+// The argument when a floor card of its month is among the cards; -1 otherwise. Bonus cards have
+// no month to share, so they never pass.
+int floorCheck(const Game& game, int card, CardMask cards) {
+    const CardMask floor = game.Cards.At(OnFloor) & kMonthCardMask;
+    return (floor & Card_MonthMask(card) & cards) != 0 ? card : -1;
+}
+
+// The lowest card of the mask; -1 when it is empty.
+int lowestOf(CardMask cards) {
+    return cards == 0 ? -1 : std::countr_zero(cards);
 }
 
 bool isUser(const Game& game, int player) {
@@ -85,42 +100,38 @@ int firstNamed(Cards... cards) {
 }
 
 int lowestHandCard(const Game& game, int player) {
-    return firstInHand(game, player, nullptr);
+    return lowestOf(game.Cards.At(player) & kMonthCardMask);
 }
 
 }  // namespace
 
 bool Check_MatchesFloor(const Game& game, int card) {
-    return floorCheck(game, card, [](const CardInfo&) { return true; }) != -1;
+    return floorCheck(game, card, kMonthCardMask) != -1;
 }
 
 int Check_FloorGwang(const Game& game, int card) {
-    return floorCheck(game, card, [](const CardInfo& info) { return info.Kind == Gwang; });
+    return floorCheck(game, card, kindMasks(game).gwang);
 }
 
 int Check_FloorYeol(const Game& game, int card) {
-    return floorCheck(game, card, [](const CardInfo& info) { return info.Kind == Yeol; });
+    return floorCheck(game, card, kindMasks(game).yeol);
 }
 
 int Check_FloorTti(const Game& game, int card) {
-    return floorCheck(game, card, [](const CardInfo& info) { return info.Kind == Tti; });
+    return floorCheck(game, card, kindMasks(game).tti);
 }
 
 int Check_FloorPi(const Game& game, int card) {
-    return floorCheck(game, card, [](const CardInfo& info) { return info.Kind == Pi; });
+    return floorCheck(game, card, kindMasks(game).pi);
 }
 
 int Check_FloorDoublePi(const Game& game, int card) {
-    return floorCheck(game, card, [](const CardInfo& info) { return info.Subtype == DoublePi; });
+    return floorCheck(game, card, kDoublePiCards);
 }
 
 int Check_BonusInHand(const Game& game, int player) {
-    for (int c = kFirstBonusCard; c < game.GameInfo.CardCount && c < kCardTableSize; ++c) {
-        if (cardAt(game, c).Location == player) {
-            return c;
-        }
-    }
-    return -1;
+    const CardMask inPlay = Cards_Below(game.GameInfo.CardCount) & ~kMonthCardMask;
+    return lowestOf(game.Cards.At(player) & inPlay);
 }
 
 int Robot_ChooseCard(const Game& game, int player) {
@@ -134,40 +145,16 @@ int Robot_ChooseCard(const Game& game, int player) {
 }
 
 int Robot_ChooseCardByRules(const Game& game, int player) {
-    // Each capture goes to the lowest hand card that makes it. The cards of a month share what
-    // the floor shows of it, so only the player's lowest card of each month can be that card,
-    // and months come in card order: one pass over the month cards, a month at a time, decides.
-    std::array<int, kKindBits> firstOfKind{-1, -1, -1, -1, -1};
-    unsigned kindsSeen = 0;
-    int lowest = -1;
-    for (int first = 0; first < kMonthCards; first += 4) {
-        unsigned kinds = 0;
-        int held = -1;
-        // The month's four cards written out, highest first, so that the lowest held stays.
-        const auto look = [&](int c) {
-            const CardInfo& info = cardAt(game, c);
-            if (info.Location == OnFloor) {
-                kinds |= kindBit(info);
-            } else if (info.Location == player) {
-                held = c;
-            }
-        };
-        look(first + 3);
-        look(first + 2);
-        look(first + 1);
-        look(first);
-        if (held == -1) {
-            continue;
-        }
-        lowest = lowest == -1 ? held : lowest;
-        for (unsigned fresh = kinds & ~kindsSeen; fresh != 0; fresh &= fresh - 1) {
-            firstOfKind[static_cast<std::size_t>(std::countr_zero(fresh))] = held;
-        }
-        kindsSeen |= kinds;
-    }
-    const int doublePi = firstOfKind[kDoublePiIndex], gwang = firstOfKind[kGwangIndex],
-              yeol = firstOfKind[kYeolIndex], tti = firstOfKind[kTtiIndex],
-              pi = firstOfKind[kPiIndex];
+    // Each capture goes to the lowest hand card whose month shows a floor card of that kind: the
+    // floor's cards of each kind spread to their whole months, met with the hand.
+    const CardMask hand = game.Cards.At(player) & kMonthCardMask;
+    const CardMask floor = game.Cards.At(OnFloor);
+    const KindMasks kinds = kindMasks(game);
+    const auto capturing = [&](CardMask kindCards) {
+        return lowestOf(hand & wholeMonths(floor & kindCards));
+    };
+    const int doublePi = capturing(kDoublePiCards), gwang = capturing(kinds.gwang),
+              yeol = capturing(kinds.yeol), tti = capturing(kinds.tti), pi = capturing(kinds.pi);
     const int bonus = Check_BonusInHand(game, player);
 
     // A bonus card goes before any capture of a double-pi-class card or of a pi.
@@ -181,7 +168,7 @@ int Robot_ChooseCardByRules(const Game& game, int player) {
         return -1;
     }
     // An empty hand with no placeholder left also answers -1: there is no card to name.
-    return lowest;
+    return lowestOf(hand);
 }
 
 }  // namespace matgo

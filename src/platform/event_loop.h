@@ -20,6 +20,9 @@ class EventLoop {
     virtual void processEvents() = 0;
     // Returns once the given seconds have passed, dispatching events and due timers meanwhile.
     virtual void wait(double seconds) = 0;
+    // Waits in steps of the given seconds, as that many waits would, until the timer is found
+    // turned off after a step.
+    virtual void waitWhileEnabled(const TimerControl& timer, double stepSeconds);
     // Runs the task on a later pass of the loop, in posting order.
     virtual void post(std::function<void()> task) = 0;
 

@@ -29,6 +29,12 @@ void TimerControl::setEnabled(bool enabled) {
     loop_.timerChanged(*this);
 }
 
+void EventLoop::waitWhileEnabled(const TimerControl& timer, double stepSeconds) {
+    while (timer.Enabled()) {
+        wait(stepSeconds);
+    }
+}
+
 void TimerControl::fire() {
     if (ticking_ || !onTick) {
         return;

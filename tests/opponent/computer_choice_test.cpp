@@ -103,5 +103,29 @@ TEST(FloorChecks, NameTheCardOnlyForItsMonthAndKind) {
     EXPECT_FALSE(Check_MatchesFloor(game, 49));
 }
 
+// Every month card alone on the floor, with the September animal both as yeol and as pi: each
+// floor check names a card of its month exactly when the record's kind or mark says so.
+TEST(FloorChecks, FollowEveryCardsRecord) {
+    for (const int animalKind : {Yeol, Pi}) {
+        HeadlessPlatform hp;
+        Game game(hp.services());
+        game.Cards[kSeptemberAnimal].Kind = static_cast<std::int16_t>(animalKind);
+        for (int card = 0; card < kMonthCards; ++card) {
+            SCOPED_TRACE(testing::Message() << "card " << card << ", animal kind " << animalKind);
+            game.Cards.SetLocation(card, OnFloor);
+            const CardInfo& info = game.Cards[static_cast<std::size_t>(card)];
+            const int other = card ^ 1;  // a card of the same month
+            const auto named = [&](bool passes) { return passes ? other : -1; };
+            EXPECT_EQ(Check_FloorGwang(game, other), named(info.Kind == Gwang));
+            EXPECT_EQ(Check_FloorYeol(game, other), named(info.Kind == Yeol));
+            EXPECT_EQ(Check_FloorTti(game, other), named(info.Kind == Tti));
+            EXPECT_EQ(Check_FloorPi(game, other), named(info.Kind == Pi));
+            EXPECT_EQ(Check_FloorDoublePi(game, other), named(info.Subtype == DoublePi));
+            EXPECT_EQ(Check_FloorPi(game, (card + 4) % kMonthCards), -1);
+            game.Cards.SetLocation(card, InStock);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace matgo

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -106,6 +107,65 @@ TEST(VirtualEventLoop, RunUntilJumpsFromTimerToTimerAndGivesUpWhenNothingCanHapp
     EXPECT_FALSE(loop.runUntil([&] { return ticks == 100; }, 5.0));
     timer.setEnabled(false);
     EXPECT_FALSE(loop.runUntil([] { return false; }));
+}
+
+// What the loop runs while a handler waits in steps for another timer to turn itself off, with
+// ticks of other timers, posted tasks and a wait inside a handler in between; the stepped wait
+// is the loop's own or the plain one of waits in a row.
+std::vector<std::string> steppedWaitRun(double step, bool plain) {
+    VirtualEventLoop loop;
+    std::vector<std::string> events;
+    const auto note = [&](const std::string& what) {
+        events.push_back(what + "@" + std::to_string(std::llround(loop.now() * 1e6)));
+    };
+    TimerControl starter(loop, "starter"), mix(loop, "mix"), other(loop, "other");
+    int mixTicks = 0, otherTicks = 0;
+    bool done = false;
+    mix.onTick = [&] {
+        note("mix");
+        if (++mixTicks == 7) {
+            mix.setEnabled(false);
+        }
+    };
+    other.onTick = [&] {
+        note("other");
+        if (++otherTicks % 3 == 0) {
+            loop.post([&] { note("posted"); });
+        }
+        if (otherTicks == 5) {
+            loop.wait(0.012);
+        }
+    };
+    // The starter stays due while it waits: its own handler must not run again meanwhile.
+    starter.onTick = [&] {
+        if (done) {
+            return;
+        }
+        note("starter");
+        Arm(mix, 200);
+        if (plain) {
+            loop.EventLoop::waitWhileEnabled(mix, step);
+        } else {
+            loop.waitWhileEnabled(mix, step);
+        }
+        note("done");
+        done = true;
+    };
+    Arm(other, 70);
+    Arm(starter, 130);
+
+    EXPECT_TRUE(loop.runUntil([&] { return done; }));
+    loop.wait(0.5);
+    return events;
+}
+
+TEST(VirtualEventLoop, SteppedWaitRunsAsTheWaitsInARowWould) {
+    for (const double step : {0.05, 0.03, 0.0499, 0.2, 1.0}) {
+        SCOPED_TRACE(step);
+        const std::vector<std::string> events = steppedWaitRun(step, false);
+        EXPECT_EQ(events, steppedWaitRun(step, true));
+        EXPECT_EQ(std::count(events.begin(), events.end(), "starter@130000"), 1);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "scoring/bcals/bcals.h"
 #include "sim/session.h"
 
 namespace matgo::sim {
@@ -62,6 +63,40 @@ TEST_F(Invariants, ACounterThatDidNotMoveIsCaught) {
     moved.userLosses = game.Players[kUser].Losses;
     moved.userDraws = game.Players[kUser].Draws;
     EXPECT_FALSE(CheckMoneyAndCounters(game, moved).empty());
+}
+
+// Amounts past 64 bits are checked in decimal text, to the same verdicts; a balance below zero
+// or a counter moved by two is caught even when the money is conserved.
+TEST_F(Invariants, MoneyAndCountersJudgedAlikeAtAnyLength) {
+    const std::string far = "100000000000000000000";  // 10^20
+    PlayerState& user = game.Players[kUser];
+    const std::string userMoney = user.Money;
+    struct Case {
+        const char* what;
+        std::string userMoneyNow, userMoneyBefore, userWinsBefore;
+        bool faults;
+    };
+    const std::string gain = BCals_Subtract(userMoney, before.userMoney);
+    const std::string wins = before.userWins;
+    const Case cases[] = {
+        {"as played", userMoney, before.userMoney, wins, false},
+        {"both amounts past 64 bits", BCals_Add(userMoney, far), BCals_Add(before.userMoney, far),
+         wins, false},
+        {"past 64 bits, not conserved", BCals_Add(userMoney, far), before.userMoney, wins, true},
+        {"conserved down to a negative balance", BCals_Subtract("0", "5"),
+         BCals_Subtract(BCals_Subtract("0", "5"), gain), wins, true},
+        {"a leading zero is read as its value", "0" + userMoney, before.userMoney, wins, false},
+        {"wins moved by two", userMoney, before.userMoney, BCals_Subtract(wins, "1"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        user.Money = c.userMoneyNow;
+        HandBaseline baseline = before;
+        baseline.userMoney = c.userMoneyBefore;
+        baseline.userWins = c.userWinsBefore;
+        EXPECT_EQ(!CheckMoneyAndCounters(game, baseline).empty(), c.faults);
+    }
+    user.Money = userMoney;
 }
 
 }  // namespace

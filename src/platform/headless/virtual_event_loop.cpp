@@ -1,6 +1,7 @@
 #include "platform/headless/virtual_event_loop.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/timer_control.h"
 
@@ -103,6 +104,27 @@ void VirtualEventLoop::wait(double seconds) {
     }
     nowMicros_ = std::max(nowMicros_, deadline);
     runPostedTasks();
+}
+
+void VirtualEventLoop::waitWhileEnabled(const TimerControl& timer, double stepSeconds) {
+    const std::int64_t step = toMicros(stepSeconds);
+    while (timer.Enabled()) {
+        skipIdleSteps(step);
+        wait(stepSeconds);
+    }
+}
+
+void VirtualEventLoop::skipIdleSteps(std::int64_t stepMicros) {
+    // A step with nothing posted, no timer due before its end and nobody watching the repaints
+    // only moves the clock by its length; the steps before the one the next timer falls due in
+    // are all such steps.
+    if (stepMicros <= 0 || repaintObserver_ || !posted_.empty()) {
+        return;
+    }
+    const Schedule* next = nextDue(std::numeric_limits<std::int64_t>::max());
+    if (next != nullptr && next->dueMicros > nowMicros_) {
+        nowMicros_ += (next->dueMicros - nowMicros_ - 1) / stepMicros * stepMicros;
+    }
 }
 
 void VirtualEventLoop::post(std::function<void()> task) {

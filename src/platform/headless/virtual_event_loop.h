@@ -17,6 +17,7 @@ class VirtualEventLoop final : public EventLoop {
     double now() const override { return static_cast<double>(nowMicros_) / 1e6; }
     void processEvents() override;
     void wait(double seconds) override;
+    void waitWhileEnabled(const TimerControl& timer, double stepSeconds) override;
     void post(std::function<void()> task) override;
 
     void attachTimer(TimerControl& timer) override;
@@ -54,6 +55,8 @@ class VirtualEventLoop final : public EventLoop {
     // Fires the due timers from the first one found, each at most once.
     [[gnu::noinline]] void fireEachDueOnce(Schedule& first);
     void repaint() const;
+    // Moves the clock over the steps of a stepped wait that nothing would happen in.
+    void skipIdleSteps(std::int64_t stepMicros);
     Schedule* find(const TimerControl& timer);
 
     void rememberArmed(std::size_t index);
