@@ -102,6 +102,21 @@ void closeUpRow(Game& game, int player, int kind) {
     RowCount(game, player, kind) = static_cast<std::int16_t>(kept);
 }
 
+// Empties the hand slots holding the card. Selects rather than branches, in a loop over a whole
+// number of eight-slot runs and then one over the rest: the compiler compares each run at once
+// only when the loop has no remainder.
+void clearHandSlots(std::array<std::int16_t, kHandSlots>& hand, int card) {
+    constexpr std::size_t kRun = 8;
+    constexpr std::size_t kInRuns = std::size_t{kHandSlots} / kRun * kRun;
+    const auto held = static_cast<std::int16_t>(card);
+    for (std::size_t slot = 0; slot < kInRuns; ++slot) {
+        hand[slot] = hand[slot] == held ? std::int16_t{-1} : hand[slot];
+    }
+    for (std::size_t slot = kInRuns; slot < hand.size(); ++slot) {
+        hand[slot] = hand[slot] == held ? std::int16_t{-1} : hand[slot];
+    }
+}
+
 void takeIntoPile(Game& game, int player, int card) {
     game.Cards.SetLocation(card, player + 10);
     CardAt(game, card).Slot = -1;
@@ -256,11 +271,7 @@ void Pile_Add(Game& game, int player, int card, bool showFace) {
         ++count;
         PileTally_Count(BoardOf(game, player).Tally, kind, CardAt(game, card), 1);
     }
-    // Written as a select rather than a branch, so that the compiler clears several slots at once.
-    const auto held = static_cast<std::int16_t>(card);
-    for (std::int16_t& slot : BoardOf(game, player).Hand) {
-        slot = slot == held ? std::int16_t{-1} : slot;
-    }
+    clearHandSlots(BoardOf(game, player).Hand, card);
     if (showFace) {
         Card_ShowFace(game, card);
     }
