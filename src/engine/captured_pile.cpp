@@ -102,17 +102,18 @@ void closeUpRow(Game& game, int player, int kind) {
     RowCount(game, player, kind) = static_cast<std::int16_t>(kept);
 }
 
-// Empties the hand slots holding the card. Selects rather than branches, in a loop over a whole
-// number of eight-slot runs and then one over the rest: the compiler compares each run at once
-// only when the loop has no remainder.
+// Empties the hand slots holding the card. Selects rather than branches, over the first eight
+// slots and then the last eight: the compiler compares each run of eight at once, and a slot in
+// both runs is only cleared again.
 void clearHandSlots(std::array<std::int16_t, kHandSlots>& hand, int card) {
     constexpr std::size_t kRun = 8;
-    constexpr std::size_t kInRuns = std::size_t{kHandSlots} / kRun * kRun;
+    static_assert(kHandSlots >= static_cast<int>(kRun));
+    constexpr std::size_t kLastRun = std::size_t{kHandSlots} - kRun;
     const auto held = static_cast<std::int16_t>(card);
-    for (std::size_t slot = 0; slot < kInRuns; ++slot) {
+    for (std::size_t slot = 0; slot < kRun; ++slot) {
         hand[slot] = hand[slot] == held ? std::int16_t{-1} : hand[slot];
     }
-    for (std::size_t slot = kInRuns; slot < hand.size(); ++slot) {
+    for (std::size_t slot = kLastRun; slot < kLastRun + kRun; ++slot) {
         hand[slot] = hand[slot] == held ? std::int16_t{-1} : hand[slot];
     }
 }
