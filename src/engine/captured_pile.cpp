@@ -87,19 +87,21 @@ void slideIntoRow(Game& game, int player, int kind, int card, Point at) {
     }
 }
 
-// Moves the valid entries of a row to its front in their order and counts them.
+// Moves the valid entries of a row to its front in their order and counts them. The entries from
+// the count on are always empty, so only those before it are looked at.
 void closeUpRow(Game& game, int player, int kind) {
     auto& row = RowOf(game, player, kind);
+    std::int16_t& count = RowCount(game, player, kind);
+    const auto end = static_cast<std::size_t>(std::min<int>(count, kPileRowCapacity));
     std::size_t kept = 0;
-    for (const std::int16_t card : row) {
-        if (card != -1) {
-            row[kept++] = card;
+    for (std::size_t entry = 0; entry < end; ++entry) {
+        if (row[entry] != -1) {
+            row[kept++] = row[entry];
         }
     }
-    for (std::size_t entry = kept; entry < row.size(); ++entry) {
-        row[entry] = -1;
-    }
-    RowCount(game, player, kind) = static_cast<std::int16_t>(kept);
+    std::fill(row.begin() + static_cast<std::ptrdiff_t>(kept),
+              row.begin() + static_cast<std::ptrdiff_t>(end), std::int16_t{-1});
+    count = static_cast<std::int16_t>(kept);
 }
 
 // Empties the hand slots holding the card. Selects rather than branches, over the first eight
