@@ -87,19 +87,37 @@ void slideIntoRow(Game& game, int player, int kind, int card, Point at) {
     }
 }
 
-// Moves the valid entries of a row to its front in their order and counts them.
+// Moves the valid entries of a row to its front in their order and counts them. The entries from
+// the count on are always empty, so only those before it are looked at.
 void closeUpRow(Game& game, int player, int kind) {
     auto& row = RowOf(game, player, kind);
+    std::int16_t& count = RowCount(game, player, kind);
+    const auto end = static_cast<std::size_t>(std::min<int>(count, kPileRowCapacity));
     std::size_t kept = 0;
-    for (const std::int16_t card : row) {
-        if (card != -1) {
-            row[kept++] = card;
+    for (std::size_t entry = 0; entry < end; ++entry) {
+        if (row[entry] != -1) {
+            row[kept++] = row[entry];
         }
     }
-    for (std::size_t entry = kept; entry < row.size(); ++entry) {
-        row[entry] = -1;
+    std::fill(row.begin() + static_cast<std::ptrdiff_t>(kept),
+              row.begin() + static_cast<std::ptrdiff_t>(end), std::int16_t{-1});
+    count = static_cast<std::int16_t>(kept);
+}
+
+// Empties the hand slots holding the card. Selects rather than branches, over the first eight
+// slots and then the last eight: the compiler compares each run of eight at once, and a slot in
+// both runs is only cleared again.
+void clearHandSlots(std::array<std::int16_t, kHandSlots>& hand, int card) {
+    constexpr std::size_t kRun = 8;
+    static_assert(kHandSlots >= static_cast<int>(kRun));
+    constexpr std::size_t kLastRun = std::size_t{kHandSlots} - kRun;
+    const auto held = static_cast<std::int16_t>(card);
+    for (std::size_t slot = 0; slot < kRun; ++slot) {
+        hand[slot] = hand[slot] == held ? std::int16_t{-1} : hand[slot];
     }
-    RowCount(game, player, kind) = static_cast<std::int16_t>(kept);
+    for (std::size_t slot = kLastRun; slot < kLastRun + kRun; ++slot) {
+        hand[slot] = hand[slot] == held ? std::int16_t{-1} : hand[slot];
+    }
 }
 
 void takeIntoPile(Game& game, int player, int card) {
@@ -256,11 +274,7 @@ void Pile_Add(Game& game, int player, int card, bool showFace) {
         ++count;
         PileTally_Count(BoardOf(game, player).Tally, kind, CardAt(game, card), 1);
     }
-    // Written as a select rather than a branch, so that the compiler clears several slots at once.
-    const auto held = static_cast<std::int16_t>(card);
-    for (std::int16_t& slot : BoardOf(game, player).Hand) {
-        slot = slot == held ? std::int16_t{-1} : slot;
-    }
+    clearHandSlots(BoardOf(game, player).Hand, card);
     if (showFace) {
         Card_ShowFace(game, card);
     }

@@ -13,7 +13,6 @@ namespace matgo {
 namespace {
 
 constexpr int kRibbonSet = 3;
-constexpr int kGodoriBirds = 3;
 constexpr int kGodoriPoints = 5;
 constexpr int kRibbonSetPoints = 3;
 
@@ -45,27 +44,17 @@ int gwangPoints(int gwang, bool withRainGwang) {
     }
 }
 
-// The birds are counted by where the cards lie, not by the yeol row. Only the February, April
-// and August yeol are birds, so only they are looked at.
-constexpr int kGodoriBirdCards[] = {4, 12, 29};
+// The birds are counted by where the cards lie, not by the yeol row: the February, April and
+// August yeol are the birds.
+constexpr CardMask kGodoriBirdCards = Card_Bit(4) | Card_Bit(12) | Card_Bit(29);
 
-int birdsCaptured(const Game& game, int player) {
-    int birds = 0;
-    for (const int card : kGodoriBirdCards) {
-        if (card >= CardsInPlay(game)) {
-            continue;
-        }
-        const CardInfo& info = CardAt(game, card);
-        if (info.Location == player + 10 && info.Kind == Yeol && info.Subtype == GodoriBird) {
-            ++birds;
-        }
-    }
-    return birds;
+bool allBirdsCaptured(const Game& game, int player) {
+    return (game.Cards.At(player + 10) & kGodoriBirdCards) == kGodoriBirdCards;
 }
 
 int yeolPoints(Game& game, int player, int yeol) {
     int points = yeol >= 5 ? yeol - 4 : 0;
-    if (yeol >= 3 && birdsCaptured(game, player) == kGodoriBirds) {
+    if (yeol >= 3 && allBirdsCaptured(game, player)) {
         points += kGodoriPoints;
         PlayerState& state = PlayerAt(game, player);
         announceOnce(game, player, state.GodoriShown, "GODORI", "님의 고도리~ 야호!!");

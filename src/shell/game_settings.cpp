@@ -73,6 +73,26 @@ bool isStake(double value) {
     return value == 100 || value == 300;
 }
 
+// The stake to store for a value: 100 or 300 as given, the default for anything else. The two
+// stakes' own texts, which the game mostly passes, need no reading as a number.
+std::int16_t stakeToStore(std::string_view value) {
+    if (value == "100" || value == "300") {
+        return value == "100" ? std::int16_t{100} : std::int16_t{300};
+    }
+    const auto number = Text_NumericValue(value);
+    return static_cast<std::int16_t>(number && isStake(*number) ? *number : kDefaultStake);
+}
+
+std::string_view stakeText(std::int16_t stake) {
+    return stake == 300 ? "300" : "100";
+}
+
+// The text of a bonus card count from 1 to 5.
+std::string_view servicePiText(std::int16_t count) {
+    constexpr std::string_view kDigits = "012345";
+    return kDigits.substr(static_cast<std::size_t>(count), 1);
+}
+
 }  // namespace
 
 std::int32_t Settings_CardSpeed(Game& game, bool write, std::int32_t value) {
@@ -90,10 +110,8 @@ std::int32_t Settings_CardSpeed(Game& game, bool write, std::int32_t value) {
 
 std::int16_t Settings_Stake(Game& game, bool write, std::string_view value) {
     if (write) {
-        const auto number = Text_NumericValue(value);
-        const auto stored =
-            static_cast<std::int16_t>(number && isStake(*number) ? *number : kDefaultStake);
-        return writeSetting(game, kStakeKey, std::to_string(stored)) ? stored : stakeBroken(game);
+        const std::int16_t stored = stakeToStore(value);
+        return writeSetting(game, kStakeKey, stakeText(stored)) ? stored : stakeBroken(game);
     }
     const auto text = readSetting(game, kStakeKey);
     if (!text) {
@@ -116,7 +134,7 @@ std::int16_t Settings_ServicePi(Game& game, bool write, std::int16_t value) {
             채팅_알림(game, "frmGame", kRegularMemberNotice, kGreen, false);
         }
     }
-    return writeSetting(game, kServicePiKey, std::to_string(count)) ? count : servicePiBroken(game);
+    return writeSetting(game, kServicePiKey, servicePiText(count)) ? count : servicePiBroken(game);
 }
 
 std::string Settings_Sound(Game& game, bool write, std::string_view value) {
