@@ -16,6 +16,7 @@
 
 #include "client_harness.h"
 #include "engine/game.h"
+#include "expert/expert_search.h"
 #include "platform/qt/options_dialog.h"
 #include "qt_test_object.h"
 #include "window_expert.h"
@@ -29,8 +30,10 @@ constexpr int kHandMs = 120000;
 constexpr int kWindowMs = 10000;
 constexpr int kShuffleMs = 30000;
 constexpr int kProbeIntervalMs = 5;
-// A pass of the event loop later than this while the expert searches is a window that waits.
-constexpr qint64 kLongestPassMs = 50;
+// A window that waited on the search would miss its passes for the search's whole budget; half
+// of it tells that apart from a loaded machine's scheduling, which has kept a pass back by 80 ms
+// while other builds ran on both processors.
+constexpr qint64 kLongestPassMs = ExpertLimits{}.budgetMs / 2;
 // The search ends between two rollouts of a fraction of a millisecond each; this leaves room
 // for a loaded machine.
 constexpr qint64 kSearchEndsWithinMs = 100;
