@@ -10,6 +10,7 @@
 #include "engine/captured_pile.h"
 #include "engine/floor_and_hand.h"
 #include "engine/floor_choice.h"
+#include "engine/hand_state.h"
 #include "engine/table_access.h"
 #include "engine/turn.h"
 #include "media/play_sound.h"
@@ -268,7 +269,7 @@ CardList Turn_StackWith(const Game& game, const CardList& matches, int card) {
 }
 
 void 게임_뒤집기(Game& game, int player, std::string_view mode) {
-    if (game.GameInfo.HandState == "F") {
+    if (HandState_Is(game.GameInfo, 'F')) {
         return;
     }
     Stock_FlipBonus(game);
@@ -336,7 +337,7 @@ void Turn_Collect(Game& game, int player) {
 }
 
 void Turn_Finish(Game& game, int player) {
-    if (game.GameInfo.HandState == "F") {
+    if (HandState_Is(game.GameInfo, 'F')) {
         return;
     }
     Floor_RefreshSlots(game);
