@@ -62,13 +62,21 @@ void CollectList(Game& game, int player, const CardList& cards, bool showFace) {
             Pile_Add(game, player, card, showFace);
         }
     }
+    // Only bonus cards not yet in a pile can lie on a ppeok stack.
+    const CardMask bonusInPlay =
+        Cards_Below(game.GameInfo.CardCount) & ~Cards_Below(kFirstBonusCard);
+    const CardMask inPiles = game.Cards.At(InUserPile) | game.Cards.At(InComputerPile);
+    const CardMask candidates = bonusInPlay & ~inPiles;
+    if (candidates == 0) {
+        return;
+    }
     // The tag is read for every capture and written only during a ppeok: no text is made here.
     std::array<char, 4> digits{};
     const auto written = std::to_chars(digits.data(), digits.data() + digits.size(),
                                        CardAt(game, cards.front()).Month);
     const std::string_view monthTag(digits.data(),
                                     static_cast<std::size_t>(written.ptr - digits.data()));
-    for (int card = kFirstBonusCard; card < game.GameInfo.CardCount; ++card) {
+    for (const int card : CardsOf(candidates)) {
         PictureControl& image = CardImage(game, card);
         CardInfo& info = CardAt(game, card);
         if (image.Tag == monthTag && info.Location < 10) {
