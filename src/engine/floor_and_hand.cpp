@@ -12,8 +12,6 @@ namespace matgo {
 
 namespace {
 
-// A power above this enlarges the card before it slides.
-constexpr int kPowerThreshold = 8;
 constexpr int kShakeCandidate = 1;
 constexpr int kShakeDecisionPending = 3;
 
@@ -67,47 +65,6 @@ void slideSteps(Game& game, PictureControl& image, int dx, int dy) {
     for (int step = 1; step <= steps; ++step) {
         image.move(startLeft + dx * step / steps, startTop + dy * step / steps);
         Util_Wait(game, game.SlideStepSeconds);
-    }
-}
-
-// A slide the window may show, or a slammed card enlarged first: kept out of line so that an
-// unwatched game's slide is a short call.
-[[gnu::noinline]] void animateShown(Game& game, int card, int fromX, int fromY, int toX, int toY,
-                                    bool showFace, int width, int height, int power) {
-    PictureControl& image = CardImage(game, card);
-    if (power > kPowerThreshold) {
-        const int grownWidth = image.Width + power;
-        const int grownHeight = grownWidth * kCardHeight / kCardWidth;
-        image.move(image.Left - (grownWidth - kCardWidth) / 2,
-                   image.Top - (grownHeight - kCardHeight) / 2, grownWidth, grownHeight);
-        Card_DrawPowered(game, card, grownWidth, grownHeight);
-        Util_Wait(game, 0.5f);
-    }
-    image.Visible = true;
-    // Only the window's drawing reads the stacking order.
-    if (game.Presenting) {
-        game.window.zOrder.bringToFront(image);
-    }
-
-    const int dx = toX - fromX;
-    const int dy = toY - fromY;
-    if (dx == 0 && dy == 0) {
-        return;
-    }
-    // A speed of 0 (or less) has no steps to divide the way into: the card lands at once.
-    if (game.CardSpeed > 0) {
-        slideSteps(game, image, dx, dy);
-    }
-    image.move(toX, toY, width, height);
-    // A face shown is a picture, the stacking order and the visibility; unwatched, only the last.
-    const bool faceUp = showFace || power > kPowerThreshold;
-    if (game.Presenting) {
-        game.window.zOrder.bringToFront(image);
-        if (faceUp) {
-            Card_ShowFace(game, card);
-        }
-    } else if (faceUp) {
-        image.Visible = true;
     }
 }
 
@@ -220,24 +177,41 @@ void Stock_Reset(Game& game) {
     game.StockTop = 0;
 }
 
-void Card_Animate(Game& game, int card, int fromX, int fromY, int toX, int toY, bool showFace,
-                  int width, int height, int power) {
-    if (game.Presenting || power > kPowerThreshold) {
-        animateShown(game, card, fromX, fromY, toX, toY, showFace, width, height, power);
-        return;
-    }
-    // Unwatched and not enlarged: no stacking order and no picture, only the end state and the
-    // slide's pass of events.
+void Card_AnimateShown(Game& game, int card, int fromX, int fromY, int toX, int toY, bool showFace,
+                       int width, int height, int power) {
     PictureControl& image = CardImage(game, card);
+    if (power > kCardPowerThreshold) {
+        const int grownWidth = image.Width + power;
+        const int grownHeight = grownWidth * kCardHeight / kCardWidth;
+        image.move(image.Left - (grownWidth - kCardWidth) / 2,
+                   image.Top - (grownHeight - kCardHeight) / 2, grownWidth, grownHeight);
+        Card_DrawPowered(game, card, grownWidth, grownHeight);
+        Util_Wait(game, 0.5f);
+    }
     image.Visible = true;
-    if (toX == fromX && toY == fromY) {
+    // Only the window's drawing reads the stacking order.
+    if (game.Presenting) {
+        game.window.zOrder.bringToFront(image);
+    }
+
+    const int dx = toX - fromX;
+    const int dy = toY - fromY;
+    if (dx == 0 && dy == 0) {
         return;
     }
+    // A speed of 0 (or less) has no steps to divide the way into: the card lands at once.
     if (game.CardSpeed > 0) {
-        slideSteps(game, image, toX - fromX, toY - fromY);
+        slideSteps(game, image, dx, dy);
     }
     image.move(toX, toY, width, height);
-    if (showFace) {
+    // A face shown is a picture, the stacking order and the visibility; unwatched, only the last.
+    const bool faceUp = showFace || power > kCardPowerThreshold;
+    if (game.Presenting) {
+        game.window.zOrder.bringToFront(image);
+        if (faceUp) {
+            Card_ShowFace(game, card);
+        }
+    } else if (faceUp) {
         image.Visible = true;
     }
 }
