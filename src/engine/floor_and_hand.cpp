@@ -1,6 +1,8 @@
 #include "engine/floor_and_hand.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/card_list.h"
@@ -225,13 +227,26 @@ void Hand_SortUser(Game& game) {
 }
 
 void Hand_Compact(Game& game, int player) {
-    HandCards held;
-    for (const std::int16_t card : BoardOf(game, player).Hand) {
-        if (card >= 0 && CardAt(game, card).Location == player) {
-            held.push(card);
+    // Closed up in place: a card only ever moves to a slot at or before its own.
+    PlayerBoard& board = BoardOf(game, player);
+    const CardMask inHand = game.Cards.At(player);
+    CardMask held = 0;
+    std::size_t laid = 0;
+    for (std::size_t slot = 0; slot < board.Hand.size(); ++slot) {
+        const int card = board.Hand[slot];
+        if (card < 0 || (inHand & Card_Bit(card)) == 0) {
+            continue;
         }
+        board.Hand[laid] = static_cast<std::int16_t>(card);
+        const BoardPoint at = board.HandPos[laid];
+        Card_Place(game, card, at.x, at.y, false);
+        if (CardAt(game, card).Mark != kShakeDecisionPending) {
+            held |= Card_Bit(card);
+        }
+        ++laid;
     }
-    markTriples(game, layHand(game, player, held));
+    std::fill(board.Hand.begin() + static_cast<std::ptrdiff_t>(laid), board.Hand.end(), -1);
+    markTriples(game, held);
 }
 
 const std::string& Player_OtherName(const Game& game, int player) {
