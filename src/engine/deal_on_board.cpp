@@ -7,6 +7,7 @@
 
 #include "engine/captured_pile.h"
 #include "engine/floor_and_hand.h"
+#include "engine/hand_state.h"
 #include "engine/table_access.h"
 #include "engine/wait_and_players.h"
 #include "media/play_sound.h"
@@ -18,7 +19,7 @@ namespace matgo {
 namespace {
 
 bool handStopped(const Game& game) {
-    return game.GameInfo.HandState == "F";
+    return HandState_Is(game.GameInfo, 'F');
 }
 
 // Pixels a card travels per step of the deal: a slower card speed takes smaller steps.

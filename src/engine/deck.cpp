@@ -1,7 +1,9 @@
 #include "engine/deck.h"
 
+#include <algorithm>
 #include <array>
-#include <vector>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/floor_and_hand.h"
 #include "engine/table_access.h"
@@ -22,6 +24,19 @@ int twoDigits(std::string_view order, int index) {
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
+
+// A deal order writes every card as two digits, so it holds at most a hundred cards.
+constexpr int kMostOrderedCards = 100;
+
+// Every card's number as its two digits, so that a deal order is written without a division.
+constexpr std::array<char, 2 * kMostOrderedCards> kTwoDigits = [] {
+    std::array<char, 2 * kMostOrderedCards> digits{};
+    for (std::size_t card = 0; card < kMostOrderedCards; ++card) {
+        digits[2 * card] = static_cast<char>('0' + card / 10);
+        digits[2 * card + 1] = static_cast<char>('0' + card % 10);
+    }
+    return digits;
+}();
 
 enum class DealTarget { Floor, Second, Seon };
 
@@ -44,20 +59,20 @@ constexpr std::array<DealRun, 6> kDealRuns{{
 }  // namespace
 
 std::string Deck_Shuffle(Game& game) {
-    const int cards = kMonthCards + game.GameInfo.ServicePiCount;
-    std::vector<int> pool(static_cast<std::size_t>(cards));
+    const int cards = std::min(kMonthCards + game.GameInfo.ServicePiCount, kMostOrderedCards);
+    std::array<std::int8_t, kMostOrderedCards> pool{};
     for (int i = 0; i < cards; ++i) {
-        pool[static_cast<std::size_t>(i)] = i;
+        pool[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(i);
     }
     game.random.reseed(game.platform.clock.randomSeed());
     std::string order(static_cast<std::size_t>(2 * cards), '0');
-    auto digit = order.begin();
+    char* digits = order.data();
     // The pick at step i comes from positions 0 .. i - 1 only; the card at i then fills the gap.
     for (int i = cards - 1; i >= 0; --i) {
         const auto pick = static_cast<std::size_t>(static_cast<double>(i) * game.random.uniform());
-        const int card = pool[pick];
-        *digit++ = static_cast<char>('0' + card / 10);
-        *digit++ = static_cast<char>('0' + card % 10);
+        const auto card = static_cast<std::size_t>(pool[pick]);
+        std::memcpy(digits, &kTwoDigits[2 * card], 2);
+        digits += 2;
         pool[pick] = pool[static_cast<std::size_t>(i)];
     }
     return order;

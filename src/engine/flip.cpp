@@ -10,6 +10,7 @@
 #include "engine/captured_pile.h"
 #include "engine/floor_and_hand.h"
 #include "engine/floor_choice.h"
+#include "engine/hand_state.h"
 #include "engine/table_access.h"
 #include "engine/turn.h"
 #include "media/play_sound.h"
@@ -61,13 +62,21 @@ void CollectList(Game& game, int player, const CardList& cards, bool showFace) {
             Pile_Add(game, player, card, showFace);
         }
     }
+    // Only bonus cards not yet in a pile can lie on a ppeok stack.
+    const CardMask bonusInPlay =
+        Cards_Below(game.GameInfo.CardCount) & ~Cards_Below(kFirstBonusCard);
+    const CardMask inPiles = game.Cards.At(InUserPile) | game.Cards.At(InComputerPile);
+    const CardMask candidates = bonusInPlay & ~inPiles;
+    if (candidates == 0) {
+        return;
+    }
     // The tag is read for every capture and written only during a ppeok: no text is made here.
     std::array<char, 4> digits{};
     const auto written = std::to_chars(digits.data(), digits.data() + digits.size(),
                                        CardAt(game, cards.front()).Month);
     const std::string_view monthTag(digits.data(),
                                     static_cast<std::size_t>(written.ptr - digits.data()));
-    for (int card = kFirstBonusCard; card < game.GameInfo.CardCount; ++card) {
+    for (const int card : CardsOf(candidates)) {
         PictureControl& image = CardImage(game, card);
         CardInfo& info = CardAt(game, card);
         if (image.Tag == monthTag && info.Location < 10) {
@@ -268,7 +277,7 @@ CardList Turn_StackWith(const Game& game, const CardList& matches, int card) {
 }
 
 void 게임_뒤집기(Game& game, int player, std::string_view mode) {
-    if (game.GameInfo.HandState == "F") {
+    if (HandState_Is(game.GameInfo, 'F')) {
         return;
     }
     Stock_FlipBonus(game);
@@ -336,7 +345,7 @@ void Turn_Collect(Game& game, int player) {
 }
 
 void Turn_Finish(Game& game, int player) {
-    if (game.GameInfo.HandState == "F") {
+    if (HandState_Is(game.GameInfo, 'F')) {
         return;
     }
     Floor_RefreshSlots(game);

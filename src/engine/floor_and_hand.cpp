@@ -1,6 +1,8 @@
 #include "engine/floor_and_hand.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/card_list.h"
@@ -12,8 +14,6 @@ namespace matgo {
 
 namespace {
 
-// A power above this enlarges the card before it slides.
-constexpr int kPowerThreshold = 8;
 constexpr int kShakeCandidate = 1;
 constexpr int kShakeDecisionPending = 3;
 
@@ -33,26 +33,19 @@ void markTriples(Game& game, CardMask held) {
     }
 }
 
-// The cards a hand is laid out with: no more than it has slots, so those beyond are left out.
-using HandCards = BasicCardList<kHandSlots>;
+// Lays the card in the hand slot and moves its image there. Returns the card's bit when it counts
+// for a triple: a card waiting for a shake or bomb decision (Mark 3) does not, so a triple already
+// being played is not offered again.
+CardMask layCard(Game& game, PlayerBoard& board, std::size_t slot, int card) {
+    board.Hand[slot] = static_cast<std::int16_t>(card);
+    const BoardPoint at = board.HandPos[slot];
+    Card_Place(game, card, at.x, at.y, false);
+    return CardAt(game, card).Mark != kShakeDecisionPending ? Card_Bit(card) : 0;
+}
 
-// Refills the player's hand slots 0, 1, ... with the given cards and moves their images there.
-// Returns the cards laid out that count for a triple: those waiting for a shake or bomb decision
-// (Mark 3) are left out, so a triple already being played is not offered again.
-CardMask layHand(Game& game, int player, const HandCards& cards) {
-    PlayerBoard& board = BoardOf(game, player);
-    board.Hand.fill(-1);
-    CardMask held = 0;
-    for (int slot = 0; slot < cards.size(); ++slot) {
-        const int card = cards[slot];
-        const BoardPoint at = board.HandPos[static_cast<std::size_t>(slot)];
-        board.Hand[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(card);
-        Card_Place(game, card, at.x, at.y, false);
-        if (CardAt(game, card).Mark != kShakeDecisionPending) {
-            held |= Card_Bit(card);
-        }
-    }
-    return held;
+// Empties the hand slots from the given one on.
+void clearHandFrom(PlayerBoard& board, std::size_t slot) {
+    std::fill(board.Hand.begin() + static_cast<std::ptrdiff_t>(slot), board.Hand.end(), -1);
 }
 
 void slideSteps(Game& game, PictureControl& image, int dx, int dy) {
@@ -179,10 +172,10 @@ void Stock_Reset(Game& game) {
     game.StockTop = 0;
 }
 
-void Card_Animate(Game& game, int card, int fromX, int fromY, int toX, int toY, bool showFace,
-                  int width, int height, int power) {
+void Card_AnimateShown(Game& game, int card, int fromX, int fromY, int toX, int toY, bool showFace,
+                       int width, int height, int power) {
     PictureControl& image = CardImage(game, card);
-    if (power > kPowerThreshold) {
+    if (power > kCardPowerThreshold) {
         const int grownWidth = image.Width + power;
         const int grownHeight = grownWidth * kCardHeight / kCardWidth;
         image.move(image.Left - (grownWidth - kCardWidth) / 2,
@@ -207,7 +200,7 @@ void Card_Animate(Game& game, int card, int fromX, int fromY, int toX, int toY, 
     }
     image.move(toX, toY, width, height);
     // A face shown is a picture, the stacking order and the visibility; unwatched, only the last.
-    const bool faceUp = showFace || power > kPowerThreshold;
+    const bool faceUp = showFace || power > kCardPowerThreshold;
     if (game.Presenting) {
         game.window.zOrder.bringToFront(image);
         if (faceUp) {
@@ -219,21 +212,34 @@ void Card_Animate(Game& game, int card, int fromX, int fromY, int toX, int toY, 
 }
 
 void Hand_SortUser(Game& game) {
-    HandCards held;
+    // The hand's cards from the lowest up, no more than it has slots: those beyond are left out.
+    PlayerBoard& board = BoardOf(game, kUser);
+    CardMask held = 0;
+    std::size_t laid = 0;
     for (const int card : CardsOf(game.Cards.At(kUser) & Cards_Below(CardsInPlay(game)))) {
-        held.push(card);
+        if (laid == board.Hand.size()) {
+            break;
+        }
+        held |= layCard(game, board, laid++, card);
     }
-    markTriples(game, layHand(game, kUser, held));
+    clearHandFrom(board, laid);
+    markTriples(game, held);
 }
 
 void Hand_Compact(Game& game, int player) {
-    HandCards held;
-    for (const std::int16_t card : BoardOf(game, player).Hand) {
-        if (card >= 0 && CardAt(game, card).Location == player) {
-            held.push(card);
+    // Closed up in place: a card only ever moves to a slot at or before its own.
+    PlayerBoard& board = BoardOf(game, player);
+    const CardMask inHand = game.Cards.At(player);
+    CardMask held = 0;
+    std::size_t laid = 0;
+    for (std::size_t slot = 0; slot < board.Hand.size(); ++slot) {
+        const int card = board.Hand[slot];
+        if (card >= 0 && (inHand & Card_Bit(card)) != 0) {
+            held |= layCard(game, board, laid++, card);
         }
     }
-    markTriples(game, layHand(game, player, held));
+    clearHandFrom(board, laid);
+    markTriples(game, held);
 }
 
 const std::string& Player_OtherName(const Game& game, int player) {

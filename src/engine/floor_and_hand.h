@@ -38,8 +38,33 @@ inline void Card_Place(Game& game, int card, int x, int y, bool keepImage) {
         }
     }
 }
-void Card_Animate(Game& game, int card, int fromX, int fromY, int toX, int toY, bool showFace,
-                  int width, int height, int power);
+// A card played with more power than this is enlarged before it slides.
+constexpr int kCardPowerThreshold = 8;
+// The slide of Card_Animate that a window may show, or on real time, or of an enlarged card.
+void Card_AnimateShown(Game& game, int card, int fromX, int fromY, int toX, int toY, bool showFace,
+                       int width, int height, int power);
+// Slides a card from one point to another. In line for an unwatched game on virtual time, where
+// a slide is only its end state and one pass of events: it runs some eighty times a hand.
+inline void Card_Animate(Game& game, int card, int fromX, int fromY, int toX, int toY,
+                         bool showFace, int width, int height, int power) {
+    if (game.Presenting || power > kCardPowerThreshold || game.SlideStepSeconds > 0.0f) {
+        Card_AnimateShown(game, card, fromX, fromY, toX, toY, showFace, width, height, power);
+        return;
+    }
+    PictureControl& image = CardImage(game, card);
+    image.Visible = true;
+    if (toX == fromX && toY == fromY) {
+        return;
+    }
+    // A speed of 0 (or less) has no steps to divide the way into: the card lands at once.
+    if (game.CardSpeed > 0) {
+        game.platform.loop.processEvents();
+    }
+    image.move(toX, toY, width, height);
+    if (showFace) {
+        image.Visible = true;
+    }
+}
 void Hand_SortUser(Game& game);
 void Hand_Compact(Game& game, int player);
 // The name itself, not a copy: it changes only when the players are set up.

@@ -7,6 +7,7 @@
 #include "engine/deck.h"
 #include "engine/floor_and_hand.h"
 #include "engine/hand_reset.h"
+#include "engine/hand_state.h"
 #include "engine/table_access.h"
 #include "media/play_sound.h"
 #include "opponent/board_drawing.h"
@@ -135,7 +136,7 @@ void drawStock(Game& game, int cardCount) {
 }  // namespace
 
 void 게임_시작(Game& game, int cardCount, std::string_view dealOrder, std::string firstName) {
-    if (game.GameInfo.HandState == "S" || !DealOrder_IsValid(dealOrder, cardCount)) {
+    if (HandState_Is(game.GameInfo, 'S') || !DealOrder_IsValid(dealOrder, cardCount)) {
         return;
     }
     Hand_StartShuffled(game, cardCount, dealOrder, std::move(firstName));
@@ -143,7 +144,7 @@ void 게임_시작(Game& game, int cardCount, std::string_view dealOrder, std::s
 
 void Hand_StartShuffled(Game& game, int cardCount, std::string_view dealOrder,
                         std::string firstName) {
-    if (game.GameInfo.HandState == "S" || !DealOrder_CountIsValid(cardCount)) {
+    if (HandState_Is(game.GameInfo, 'S') || !DealOrder_CountIsValid(cardCount)) {
         return;
     }
     game.GameInfo.HandState = "S";

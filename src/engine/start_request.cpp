@@ -4,6 +4,7 @@
 
 #include "engine/deck.h"
 #include "engine/hand_start.h"
+#include "engine/hand_state.h"
 #include "engine/turn.h"
 #include "engine/wait_and_players.h"
 #include "online/web_channel.h"
@@ -97,7 +98,7 @@ bool Money_IsShort(const Game& game) {
 }
 
 void 진행_게임시작하기(Game& game) {
-    if (game.GameInfo.HandState != "F" || game.StartInProgress) {
+    if (!HandState_Is(game.GameInfo, 'F') || game.StartInProgress) {
         return;
     }
     const StartInProgress running(game);

@@ -7,6 +7,7 @@
 #include "engine/flip.h"
 #include "engine/floor_and_hand.h"
 #include "engine/floor_choice.h"
+#include "engine/hand_state.h"
 #include "engine/table_access.h"
 #include "engine/wait_and_players.h"
 #include "media/play_sound.h"
@@ -28,7 +29,7 @@ constexpr std::string_view kComputerTag = "1";
 static_assert(kUser == 0 && kComputer == 1);
 
 bool HandIsRunning(const Game& game) {
-    return game.GameInfo.HandState != "F";
+    return !HandState_Is(game.GameInfo, 'F');
 }
 
 // True when the first turn of the hand finds four cards of a month in a hand or on the floor;
