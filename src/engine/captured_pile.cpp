@@ -237,7 +237,7 @@ std::string firstPpeokAmount(const Game& game, int opponent) {
     std::string amount =
         BCals_Multiply(game.StakePerPoint, std::to_string(game.Account.FirstPpeokMultiplier));
     const std::string& opponentMoney = PlayerAt(game, opponent).Money;
-    if (BCals_Subtract(opponentMoney, amount).starts_with('-')) {
+    if (BCals_Compare(opponentMoney, amount) < 0) {
         amount = opponentMoney;
     }
     return amount;
