@@ -69,21 +69,25 @@ bool isPlacedAt(Game& game, int card, Point at) {
     return info.X == at.x && info.Y == at.y && image.Left == at.x && image.Top == at.y;
 }
 
-// The captured card's slide to its entry of the row, with the pi count following the pi row's end.
-void slideIntoRow(Game& game, int player, int kind, int card, Point at) {
-    const CardInfo& info = CardAt(game, card);
-    Card_Animate(game, card, info.X, info.Y, at.x, at.y, false, kCardWidth, kCardHeight, 0);
-    Card_Place(game, card, at.x, at.y, true);
-    // The sound asks for no wait, so like the pi count's place it only matters to a window.
-    if (!game.Presenting) {
-        return;
-    }
+// The sound asks for no wait, so like the pi count's place it only matters to a window. Kept out
+// of line so that an unwatched slide saves and restores fewer registers.
+[[gnu::noinline]] void showSlideInWindow(Game& game, int player, int kind, Point at) {
     소리_재생하기(game, "TUCK");
     if (kind == Pi) {
         Label& piCount =
             game.window.lblPinum[static_cast<std::size_t>(PlayerAt(game, player).IsUser)];
         piCount.Left = at.x + 37;
         piCount.Top = at.y + 12;
+    }
+}
+
+// The captured card's slide to its entry of the row, with the pi count following the pi row's end.
+void slideIntoRow(Game& game, int player, int kind, int card, Point at) {
+    const CardInfo& info = CardAt(game, card);
+    Card_Animate(game, card, info.X, info.Y, at.x, at.y, false, kCardWidth, kCardHeight, 0);
+    Card_Place(game, card, at.x, at.y, true);
+    if (game.Presenting) {
+        showSlideInWindow(game, player, kind, at);
     }
 }
 
@@ -233,7 +237,7 @@ std::string firstPpeokAmount(const Game& game, int opponent) {
     std::string amount =
         BCals_Multiply(game.StakePerPoint, std::to_string(game.Account.FirstPpeokMultiplier));
     const std::string& opponentMoney = PlayerAt(game, opponent).Money;
-    if (BCals_Subtract(opponentMoney, amount).starts_with('-')) {
+    if (BCals_Compare(opponentMoney, amount) < 0) {
         amount = opponentMoney;
     }
     return amount;

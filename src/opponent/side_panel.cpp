@@ -63,14 +63,10 @@ void drawButton(Game& game, std::string_view picture, Rect at) {
     board(game).canvas->drawPicture(picture, {0, 0, at.width, at.height}, at);
 }
 
-bool isNegative(const std::string& amount) {
-    return !amount.empty() && amount.front() == '-';
-}
-
 int rankIcon(const std::string& money) {
     int icon = 0;
     std::string threshold(kRankStep);
-    while (icon + 1 < kRankIcons && !isNegative(BCals_Subtract(money, threshold))) {
+    while (icon + 1 < kRankIcons && BCals_Compare(money, threshold) >= 0) {
         ++icon;
         threshold = BCals_Add(threshold, kRankStep);
     }

@@ -124,7 +124,10 @@ void 점수_계산하기(Game& game, int player) {
 
     state.CapturedCount = static_cast<std::int16_t>(gwang + yeol + tti + pi);
     state.Score = static_cast<std::int16_t>(gwangScore + yeolScore + ttiScore + state.PiPoints);
-    Status_Score(game, player, false);
+    // The digits are drawn only in a window; the check here spares an unwatched game the call.
+    if (game.Presenting) {
+        Status_Score(game, player, false);
+    }
 }
 
 }  // namespace matgo

@@ -13,9 +13,16 @@ std::string Path_AppFolder(const Files& files) {
     return Path_WithSeparator(files.programFolder());
 }
 
+// Room for the whole path is made once: the Go effect looks its picture up at every Go.
 std::string Path_ImageFile(const Files& files, std::string_view name) {
-    std::string path = Path_AppFolder(files);
-    path += "images/";
+    constexpr std::string_view kImages = "images/";
+    std::string path = files.programFolder();
+    const bool separated = !path.empty() && path.back() == '/';
+    path.reserve(path.size() + 1 + kImages.size() + name.size());
+    if (!separated) {
+        path += '/';
+    }
+    path += kImages;
     path += name;
     return path;
 }

@@ -31,8 +31,9 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// The amount as BigNum_Parse reads it, when it has at most kMostMachineDigits significant digits
-// (a text that is not a number reads as 0).
+// The amount as BigNum_Parse reads it, when it has at most kMostMachineDigits characters after
+// its leading zeros (a text that is not a number reads as 0). A longer text is left to the limbs
+// whatever it holds: they read it the same way, only more slowly.
 std::optional<std::int64_t> machineAmount(std::string_view text) {
     text = trimmed(text);
     const bool negative = !text.empty() && text.front() == '-';
@@ -43,14 +44,14 @@ std::optional<std::int64_t> machineAmount(std::string_view text) {
     while (first < text.size() && text[first] == '0') {
         ++first;
     }
+    if (text.size() - first > kMostMachineDigits) {
+        return std::nullopt;
+    }
     std::int64_t value = 0;
     for (std::size_t i = first; i < text.size(); ++i) {
         const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
         if (digit > 9) {
             return 0;
-        }
-        if (i - first >= kMostMachineDigits) {
-            return std::nullopt;
         }
         value = value * 10 + digit;
     }
@@ -68,7 +69,31 @@ std::string calculate(std::string_view a, std::string_view b, Machine machine, L
     return BigNum_ToText(limbs(BigNum_Parse(a), BigNum_Parse(b)));
 }
 
+int signOf(std::int64_t value) {
+    return (value > 0) - (value < 0);
+}
+
+// The order of two parsed amounts: a negative amount lies below every other, and between two
+// negative ones the larger magnitude is the smaller amount.
+int compareParsed(const BigNum& x, const BigNum& y) {
+    if (x.sign != y.sign) {
+        return x.sign < y.sign ? -1 : 1;
+    }
+    const int magnitude = BigNum_CompareMagnitude(x, y);
+    return x.sign < 0 ? -magnitude : magnitude;
+}
+
 }  // namespace
+
+int BCals_Compare(std::string_view a, std::string_view b) {
+    const auto x = machineAmount(a);
+    const auto y = machineAmount(b);
+    if (x && y) {
+        // Both lie within 18 digits, so the difference cannot overflow.
+        return signOf(*x - *y);
+    }
+    return compareParsed(BigNum_Parse(a), BigNum_Parse(b));
+}
 
 std::string BCals_Add(std::string_view a, std::string_view b) {
     return calculate(

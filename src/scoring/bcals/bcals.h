@@ -1,7 +1,7 @@
 // Money as text: every amount (balance, stake, winnings, bonus) is a decimal digit string with an
 // optional leading "-", of any length. These are the only operations on amounts: exact addition,
-// subtraction and multiplication of such texts (the amount in Korean number units for the money
-// displays: money_unit_text.h).
+// subtraction, multiplication and comparison of such texts (the amount in Korean number units for
+// the money displays: money_unit_text.h).
 #pragma once
 
 #include <string>
@@ -14,5 +14,8 @@ namespace matgo {
 std::string BCals_Add(std::string_view a, std::string_view b);
 std::string BCals_Subtract(std::string_view a, std::string_view b);
 std::string BCals_Multiply(std::string_view a, std::string_view b);
+// -1, 0 or 1 as a is smaller than, equal to or larger than b, read the same way: the sign of
+// BCals_Subtract(a, b) without the difference's text.
+int BCals_Compare(std::string_view a, std::string_view b);
 
 }  // namespace matgo

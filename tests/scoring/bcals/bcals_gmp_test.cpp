@@ -117,5 +117,18 @@ TEST(BCalsGmpTest, MultiplyMatchesGmp) {
     checkAgainstGmp(3, BCals_Multiply, mpz_mul);
 }
 
+TEST(BCalsGmpTest, CompareMatchesGmp) {
+    std::mt19937_64 random(4);
+    for (int i = 0; i < 4000; ++i) {
+        Operand a(random);
+        // Every fourth pair compares a text with itself, so that equal amounts are met as well.
+        Operand b(random);
+        const std::string& right = i % 4 == 0 ? a.text() : b.text();
+        const int expected = mpz_cmp(a.value(), i % 4 == 0 ? a.value() : b.value());
+        ASSERT_EQ(BCals_Compare(a.text(), right), (expected > 0) - (expected < 0))
+            << "case " << i << ": \"" << a.text() << "\", \"" << right << '"';
+    }
+}
+
 }  // namespace
 }  // namespace matgo

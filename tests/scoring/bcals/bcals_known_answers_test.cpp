@@ -78,6 +78,32 @@ TEST(BCalsTest, MultiplyKnownAnswers) {
     }
 }
 
+// Both ways of working: within 18 digits and beyond, and one of each.
+TEST(BCalsTest, CompareKnownAnswers) {
+    const struct {
+        const char* a;
+        const char* b;
+        int expected;
+    } cases[] = {
+        {"100", "250", -1},
+        {"250", "100", 1},
+        {"-0", "0", 0},
+        {"-250", "-100", -1},
+        {"-100", "250", -1},
+        {" 007", "7", 0},
+        {"1,000", "0", 0},
+        {"999999999999999999", "-999999999999999999", 1},
+        {"1000000000000000000", "999999999999999999", 1},
+        {"-1000000000000000000", "-999999999999999999", -1},
+        {"-123456789012345678901234567890", "-123456789012345678901234567890", 0},
+        {"-123456789012345678901234567890", "5", -1},
+        {"123456789012345678901234567890", "-5", 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BCals_Compare(c.a, c.b), c.expected) << c.a << " <=> " << c.b;
+    }
+}
+
 // Each text is added to 0, which shows how it was read.
 TEST(BCalsTest, ReadsOnlyWholeNumbersAndEverythingElseAsZero) {
     const struct {
