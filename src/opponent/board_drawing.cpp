@@ -180,10 +180,7 @@ void Placeholder_Show(Game& game, PictureControl& image, int side, int slot) {
     game.window.zOrder.bringToFront(image);
 }
 
-void Status_Score(Game& game, int player, bool erase) {
-    if (!game.Presenting) {
-        return;
-    }
+void Status_PaintScore(Game& game, int player, bool erase) {
     if (erase) {
         Board_Repaint(game, scoreArea(kUserDigitRow));
         Board_Repaint(game, scoreArea(kComputerDigitRow));
