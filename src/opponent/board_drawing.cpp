@@ -147,10 +147,7 @@ void Card_SetFacePicture(PictureControl& image, int card) {
     image.Picture = Card_FacePicture(card);
 }
 
-void Hand_ShowHints(Game& game, bool show) {
-    if (!game.Presenting) {
-        return;
-    }
+void Hand_PaintHints(Game& game, bool show) {
     for (const std::int16_t card : game.Boards[kUserSide].Hand) {
         if (card < 0) {
             continue;
