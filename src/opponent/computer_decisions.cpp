@@ -80,7 +80,8 @@ std::optional<int> longerTagNumber(std::string_view tag, int low, int high) {
 
 // The turn timer reads its player and tick count at every tick, and both nearly always hold one
 // or two digits: those are read in line.
-std::optional<int> tagNumber(std::string_view tag, int low, int high) {
+[[gnu::always_inline]] inline std::optional<int> tagNumber(std::string_view tag, int low,
+                                                           int high) {
     const auto digit = [](char c) { return static_cast<unsigned>(c) - unsigned{'0'}; };
     int value = 0;
     if (tag.size() == 1 && digit(tag[0]) <= 9) {
