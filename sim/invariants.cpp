@@ -29,8 +29,22 @@ std::string cardText(int card) {
     return "card " + std::to_string(card);
 }
 
+// Every entry of the stock table before the given one holds -1.
+bool takenBefore(const Game& game, int end) {
+    static constexpr auto kTaken = [] {
+        std::array<std::int16_t, kStockEntries> taken{};
+        taken.fill(-1);
+        return taken;
+    }();
+    return std::memcmp(game.Stock.data(), kTaken.data(),
+                       static_cast<std::size_t>(end) * sizeof(std::int16_t)) == 0;
+}
+
 void countStock(const Game& game, Places& seen, std::vector<std::string>& faults) {
-    for (int i = 0; i < game.GameInfo.CardCount; ++i) {
+    // The entries before the top are all taken in a sound stock: one comparison passes them, and
+    // only a stock that fails it is read from its start.
+    const int top = std::max(0, std::min<int>(game.StockTop, game.GameInfo.CardCount));
+    for (int i = takenBefore(game, top) ? top : 0; i < game.GameInfo.CardCount; ++i) {
         const int card = game.Stock[static_cast<std::size_t>(i)];
         if (card < 0) {
             continue;

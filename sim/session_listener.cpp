@@ -1,5 +1,6 @@
 #include "sim/session_listener.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -17,13 +18,26 @@ constexpr std::array<std::string_view, kPhrases> kPhraseTexts{
     "님 총통승! ", "님 3뻑승! ", "님 첫뻑!으로 [", "님의 올인으로 남은점수만 지급됩니다",
     "님께서 구열을 쌍피로 이동하셨습니다"};
 
+constexpr std::size_t kShortestPhrase = [] {
+    std::size_t shortest = kPhraseTexts[0].size();
+    for (const std::string_view phrase : kPhraseTexts) {
+        shortest = std::min(shortest, phrase.size());
+    }
+    return shortest;
+}();
+
 // Looks for the honorific by its last byte, which few other syllables of these texts end in:
-// its first byte begins a great many of them.
+// its first byte begins a great many of them; and only as far as the shortest phrase still fits,
+// so that the search stops short of the end and short notices are not searched at all.
 std::array<bool, kPhrases> phrasesIn(std::string_view text) {
     std::array<bool, kPhrases> found{};
     const std::size_t length = kHonorific.size();
-    for (std::size_t end = text.find(kHonorific.back(), length - 1); end != std::string_view::npos;
-         end = text.find(kHonorific.back(), end + 1)) {
+    if (text.size() < kShortestPhrase) {
+        return found;
+    }
+    const std::string_view starts = text.substr(0, text.size() - kShortestPhrase + length);
+    for (std::size_t end = starts.find(kHonorific.back(), length - 1);
+         end != std::string_view::npos; end = starts.find(kHonorific.back(), end + 1)) {
         const std::string_view rest = text.substr(end + 1 - length);
         if (!rest.starts_with(kHonorific)) {
             continue;

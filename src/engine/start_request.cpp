@@ -1,5 +1,7 @@
 #include "engine/start_request.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/deck.h"
@@ -83,6 +85,25 @@ bool CheckBalance(Game& game) {
     return false;
 }
 
+// An amount of at most 18 digits written plainly, read as a number; nothing for any other text,
+// which the decimal arithmetic then reads as it reads every amount.
+std::optional<std::int64_t> plainAmount(std::string_view text) {
+    constexpr std::size_t kDigits = 18;
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > kDigits || (digits.front() == '0' && digits.size() > 1)) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
 void PlayShuffleAnimation(Game& game) {
     TimerControl& mix = game.window.tmrMix;
     mix.Tag = "T";
@@ -93,6 +114,14 @@ void PlayShuffleAnimation(Game& game) {
 }  // namespace
 
 bool Money_IsShort(const Game& game) {
+    // Only the sign of the difference counts: plain amounts are compared as numbers.
+    const std::optional<std::int64_t> money = plainAmount(game.Players[kUser].Money);
+    const std::optional<std::int64_t> stake = plainAmount(game.StakePerPoint);
+    std::int64_t plainNeeded = 0;
+    if (money && stake &&
+        !__builtin_mul_overflow(std::int64_t{game.StakeFactor}, *stake, &plainNeeded)) {
+        return *money < plainNeeded;
+    }
     const std::string needed = BCals_Multiply(std::to_string(game.StakeFactor), game.StakePerPoint);
     return BCals_Subtract(game.Players[kUser].Money, needed).starts_with('-');
 }

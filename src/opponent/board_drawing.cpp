@@ -147,10 +147,7 @@ void Card_SetFacePicture(PictureControl& image, int card) {
     image.Picture = Card_FacePicture(card);
 }
 
-void Hand_ShowHints(Game& game, bool show) {
-    if (!game.Presenting) {
-        return;
-    }
+void Hand_PaintHints(Game& game, bool show) {
     for (const std::int16_t card : game.Boards[kUserSide].Hand) {
         if (card < 0) {
             continue;
@@ -180,10 +177,7 @@ void Placeholder_Show(Game& game, PictureControl& image, int side, int slot) {
     game.window.zOrder.bringToFront(image);
 }
 
-void Status_Score(Game& game, int player, bool erase) {
-    if (!game.Presenting) {
-        return;
-    }
+void Status_PaintScore(Game& game, int player, bool erase) {
     if (erase) {
         Board_Repaint(game, scoreArea(kUserDigitRow));
         Board_Repaint(game, scoreArea(kComputerDigitRow));

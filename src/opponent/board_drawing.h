@@ -44,11 +44,24 @@ inline void Card_ShowFace(Game& game, int card) {
     image.Visible = true;
     game.window.zOrder.bringToFront(image);
 }
-void Hand_ShowHints(Game& game, bool show);
+// The hint marks on the user's hand, set at every turn; inline so that an unwatched game, which
+// shows none, pays no call for them.
+void Hand_PaintHints(Game& game, bool show);
+inline void Hand_ShowHints(Game& game, bool show) {
+    if (game.Presenting) {
+        Hand_PaintHints(game, show);
+    }
+}
 // side: the board side as text ("0" computer, "1" user) given to the placeholder's tag.
 void Placeholder_Show(Game& game, PictureControl& image, int side, int slot);
-// The score digits; with erase, both players' score areas are cleared.
-void Status_Score(Game& game, int player, bool erase);
+// The score digits; with erase, both players' score areas are cleared. Inline because the score
+// is recounted many times a hand, and when nobody watches that draws nothing.
+void Status_PaintScore(Game& game, int player, bool erase);
+inline void Status_Score(Game& game, int player, bool erase) {
+    if (game.Presenting) {
+        Status_PaintScore(game, player, erase);
+    }
+}
 // The one-digit counts beside a player's score; like the score, drawn only where someone watches.
 void Status_GoCount(Game& game, int player, bool erase);
 void Status_ShakeCount(Game& game, int player, bool erase);

@@ -65,7 +65,7 @@ std::optional<int> firstAvailablePlaceholder(
 
 // A tag the game writes itself holds a few plain digits, read here at once; any other text is
 // read as the settings rules read numbers.
-std::optional<int> tagNumber(std::string_view tag, int low, int high) {
+std::optional<int> longerTagNumber(std::string_view tag, int low, int high) {
     constexpr std::size_t kPlainDigits = 4;
     if (tag.empty() || tag.size() > kPlainDigits ||
         !std::all_of(tag.begin(), tag.end(), [](char c) { return c >= '0' && c <= '9'; })) {
@@ -74,6 +74,22 @@ std::optional<int> tagNumber(std::string_view tag, int low, int high) {
     int value = 0;
     for (const char c : tag) {
         value = value * 10 + (c - '0');
+    }
+    return value >= low && value <= high ? std::optional<int>(value) : std::nullopt;
+}
+
+// The turn timer reads its player and tick count at every tick, and both nearly always hold one
+// or two digits: those are read in line.
+[[gnu::always_inline]] inline std::optional<int> tagNumber(std::string_view tag, int low,
+                                                           int high) {
+    const auto digit = [](char c) { return static_cast<unsigned>(c) - unsigned{'0'}; };
+    int value = 0;
+    if (tag.size() == 1 && digit(tag[0]) <= 9) {
+        value = static_cast<int>(digit(tag[0]));
+    } else if (tag.size() == 2 && digit(tag[0]) <= 9 && digit(tag[1]) <= 9) {
+        value = static_cast<int>(digit(tag[0]) * 10 + digit(tag[1]));
+    } else {
+        return longerTagNumber(tag, low, high);
     }
     return value >= low && value <= high ? std::optional<int>(value) : std::nullopt;
 }

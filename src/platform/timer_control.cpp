@@ -21,10 +21,7 @@ void TimerControl::setInterval(int milliseconds) {
     loop_.timerChanged(*this);
 }
 
-void TimerControl::setEnabled(bool enabled) {
-    if (enabled == enabled_) {
-        return;
-    }
+void TimerControl::switchEnabled(bool enabled) {
     enabled_ = enabled;
     loop_.timerChanged(*this);
 }

@@ -24,7 +24,13 @@ class TimerControl {
     int Interval() const { return interval_; }
     void setInterval(int milliseconds);
     bool Enabled() const { return enabled_; }
-    void setEnabled(bool enabled);
+    // Inline because the game switches its timers off many times a turn, mostly when they
+    // already are: only a real change goes out to the loop.
+    void setEnabled(bool enabled) {
+        if (enabled != enabled_) {
+            switchEnabled(enabled);
+        }
+    }
     // True while the tick handler runs.
     bool isTicking() const { return ticking_; }
     // Whether the loop should count this timer down at all.
@@ -40,6 +46,8 @@ class TimerControl {
     std::size_t loopPlace = 0;
 
   private:
+    void switchEnabled(bool enabled);
+
     EventLoop& loop_;
     std::string name_;
     int interval_ = 0;

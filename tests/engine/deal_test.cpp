@@ -415,8 +415,18 @@ TEST(MoneyShort, ComparesTheBalanceWithThirtyStakes) {
         const char* stake;
         bool shortOfMoney;
     } rows[] = {
-        {"3000", "100", false},  {"2999", "100", true}, {"5000", "500", true},
-        {"15000", "500", false}, {"0", "100", true},    {"-100", "100", true},
+        {"3000", "100", false},
+        {"2999", "100", true},
+        {"5000", "500", true},
+        {"15000", "500", false},
+        {"0", "100", true},
+        {"-100", "100", true},
+        // Amounts past 64 bits, a stake whose thirty times overflows them, a leading zero.
+        {"12000000000000000000", "400000000000000000", false},
+        {"11999999999999999999", "400000000000000000", true},
+        {"100000000000000000000000", "100", false},
+        {"2999", "0100", true},
+        {"3000", "0100", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.money) + " / " + row.stake);

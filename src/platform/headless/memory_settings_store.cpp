@@ -4,10 +4,9 @@ namespace matgo {
 
 namespace {
 
-std::tuple<std::string, std::string, std::string> makeKey(std::string_view application,
-                                                          std::string_view section,
-                                                          std::string_view key) {
-    return {std::string(application), std::string(section), std::string(key)};
+std::tuple<std::string_view, std::string_view, std::string_view> viewKey(
+    std::string_view application, std::string_view section, std::string_view key) {
+    return {application, section, key};
 }
 
 }  // namespace
@@ -17,7 +16,7 @@ SettingsStatus MemorySettingsStore::read(std::string_view application, std::stri
     if (failReads) {
         return SettingsStatus::Failed;
     }
-    const auto it = values_.find(makeKey(application, section, key));
+    const auto it = values_.find(viewKey(application, section, key));
     if (it == values_.end()) {
         return SettingsStatus::Missing;
     }
@@ -31,14 +30,19 @@ bool MemorySettingsStore::write(std::string_view application, std::string_view s
         return false;
     }
     ++writes;
-    values_[makeKey(application, section, key)] = std::string(value);
+    const auto it = values_.lower_bound(viewKey(application, section, key));
+    if (it != values_.end() && it->first == viewKey(application, section, key)) {
+        it->second.assign(value);
+        return true;
+    }
+    values_.emplace_hint(it, Key(application, section, key), value);
     return true;
 }
 
 std::optional<std::string> MemorySettingsStore::stored(std::string_view application,
                                                        std::string_view section,
                                                        std::string_view key) const {
-    const auto it = values_.find(makeKey(application, section, key));
+    const auto it = values_.find(viewKey(application, section, key));
     if (it == values_.end()) {
         return std::nullopt;
     }
@@ -47,7 +51,10 @@ std::optional<std::string> MemorySettingsStore::stored(std::string_view applicat
 
 void MemorySettingsStore::erase(std::string_view application, std::string_view section,
                                 std::string_view key) {
-    values_.erase(makeKey(application, section, key));
+    const auto it = values_.find(viewKey(application, section, key));
+    if (it != values_.end()) {
+        values_.erase(it);
+    }
 }
 
 }  // namespace matgo

@@ -2,6 +2,7 @@
 // repair paths of the settings rules can be exercised.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,7 +30,8 @@ class MemorySettingsStore final : public SettingsStore {
 
   private:
     using Key = std::tuple<std::string, std::string, std::string>;
-    std::map<Key, std::string> values_;
+    // Looked up by views of the three names, so that finding a key builds no strings.
+    std::map<Key, std::string, std::less<>> values_;
 };
 
 }  // namespace matgo

@@ -148,6 +148,11 @@ bool VirtualEventLoop::runUntil(const std::function<bool()>& done, double maxSec
 }
 
 void VirtualEventLoop::rememberArmed(std::size_t index) {
+    // Mostly no other timer is armed, or only ones made before: the place is then at the end.
+    if (armed_.empty() || armed_.back() < index) {
+        armed_.push_back(index);
+        return;
+    }
     const auto at = std::lower_bound(armed_.begin(), armed_.end(), index);
     if (at == armed_.end() || *at != index) {
         armed_.insert(at, index);
@@ -155,6 +160,10 @@ void VirtualEventLoop::rememberArmed(std::size_t index) {
 }
 
 void VirtualEventLoop::forgetArmed(std::size_t index) {
+    if (!armed_.empty() && armed_.back() == index) {
+        armed_.pop_back();
+        return;
+    }
     std::erase(armed_, index);
 }
 
