@@ -161,30 +161,10 @@ void checkLocationMasks(const Game& game, std::vector<std::string>& faults) {
     }
 }
 
-// An amount in its plain decimal form (no sign but a minus before a nonzero value, no leading
-// zero) of at most 18 digits, read in 64 bits; nothing for any other text.
-std::optional<std::int64_t> plainAmount(std::string_view text) {
-    constexpr std::size_t kDigits = 18;
-    const bool negative = text.starts_with('-');
-    const std::string_view digits = text.substr(negative ? 1 : 0);
-    if (digits.empty() || digits.size() > kDigits || (digits.front() == '0' && digits != "0") ||
-        (negative && digits == "0")) {
-        return std::nullopt;
-    }
-    std::int64_t value = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return negative ? -value : value;
-}
-
 // How far a plain amount moved from its value before; nothing when either is not plain.
 std::optional<std::int64_t> movedBy(std::string_view now, std::string_view before) {
-    const std::optional<std::int64_t> after = plainAmount(now);
-    const std::optional<std::int64_t> earlier = plainAmount(before);
+    const std::optional<std::int64_t> after = BCals_PlainAmount(now);
+    const std::optional<std::int64_t> earlier = BCals_PlainAmount(before);
     if (!after || !earlier) {
         return std::nullopt;
     }

@@ -85,25 +85,6 @@ bool CheckBalance(Game& game) {
     return false;
 }
 
-// An amount of at most 18 digits written plainly, read as a number; nothing for any other text,
-// which the decimal arithmetic then reads as it reads every amount.
-std::optional<std::int64_t> plainAmount(std::string_view text) {
-    constexpr std::size_t kDigits = 18;
-    const bool negative = text.starts_with('-');
-    const std::string_view digits = text.substr(negative ? 1 : 0);
-    if (digits.empty() || digits.size() > kDigits || (digits.front() == '0' && digits.size() > 1)) {
-        return std::nullopt;
-    }
-    std::int64_t value = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return negative ? -value : value;
-}
-
 void PlayShuffleAnimation(Game& game) {
     TimerControl& mix = game.window.tmrMix;
     mix.Tag = "T";
@@ -115,8 +96,8 @@ void PlayShuffleAnimation(Game& game) {
 
 bool Money_IsShort(const Game& game) {
     // Only the sign of the difference counts: plain amounts are compared as numbers.
-    const std::optional<std::int64_t> money = plainAmount(game.Players[kUser].Money);
-    const std::optional<std::int64_t> stake = plainAmount(game.StakePerPoint);
+    const std::optional<std::int64_t> money = BCals_PlainAmount(game.Players[kUser].Money);
+    const std::optional<std::int64_t> stake = BCals_PlainAmount(game.StakePerPoint);
     std::int64_t plainNeeded = 0;
     if (money && stake &&
         !__builtin_mul_overflow(std::int64_t{game.StakeFactor}, *stake, &plainNeeded)) {

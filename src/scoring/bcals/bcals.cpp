@@ -122,4 +122,22 @@ std::string BCals_Multiply(std::string_view a, std::string_view b) {
         BigNum_Multiply);
 }
 
+std::optional<std::int64_t> BCals_PlainAmount(std::string_view text) {
+    constexpr std::size_t kDigits = 18;
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > kDigits || (digits.front() == '0' && digits != "0") ||
+        (negative && digits == "0")) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
 }  // namespace matgo

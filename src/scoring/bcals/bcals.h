@@ -4,6 +4,8 @@
 // the money displays: money_unit_text.h).
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +19,10 @@ std::string BCals_Multiply(std::string_view a, std::string_view b);
 // -1, 0 or 1 as a is smaller than, equal to or larger than b, read the same way: the sign of
 // BCals_Subtract(a, b) without the difference's text.
 int BCals_Compare(std::string_view a, std::string_view b);
+// An amount written plainly (digits with no leading zero, a "-" only before a nonzero value, no
+// blanks) of at most 18 digits, as a number; nothing for any other text. Callers that check or
+// compare amounts many times a hand read such amounts without the general reading above, and
+// hand every other text to the operations above.
+std::optional<std::int64_t> BCals_PlainAmount(std::string_view text);
 
 }  // namespace matgo

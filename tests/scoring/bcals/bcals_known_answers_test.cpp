@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "scoring/bcals/bcals.h"
@@ -101,6 +103,34 @@ TEST(BCalsTest, CompareKnownAnswers) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(BCals_Compare(c.a, c.b), c.expected) << c.a << " <=> " << c.b;
+    }
+}
+
+// Only the plain form of at most 18 digits is read as a number; every other text, even one the
+// operations read as the same amount, is left to them.
+TEST(BCalsTest, PlainAmountsOnlyAreReadAsNumbers) {
+    const struct {
+        const char* text;
+        std::optional<std::int64_t> value;
+    } cases[] = {
+        {"0", 0},
+        {"42", 42},
+        {"-42", -42},
+        {"999999999999999999", 999999999999999999},
+        {"-999999999999999999", -999999999999999999},
+        {"1000000000000000000", std::nullopt},
+        {"007", std::nullopt},
+        {"-0", std::nullopt},
+        {"+42", std::nullopt},
+        {" 42", std::nullopt},
+        {"42 ", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"4.2", std::nullopt},
+        {"12abc", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BCals_PlainAmount(c.text), c.value) << '"' << c.text << '"';
     }
 }
 
