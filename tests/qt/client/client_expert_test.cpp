@@ -30,6 +30,8 @@ constexpr int kHandMs = 120000;
 constexpr int kWindowMs = 10000;
 constexpr int kShuffleMs = 30000;
 constexpr int kProbeIntervalMs = 5;
+// Hands started at most until one does not end on its deal.
+constexpr int kHandsTried = 5;
 // A window that waited on the search would miss its passes for the search's whole budget; half
 // of it tells that apart from a loaded machine's scheduling, which has kept a pass back by 80 ms
 // while other builds ran on both processors.
@@ -113,8 +115,9 @@ class ClientExpertTest : public QObject {
         QCOMPARE(home_->gameSetting(QStringLiteral("Level")), QStringLiteral("expert"));
 
         service_->passTime(60);
-        QVERIFY(client_->clickStart());
-        QTRY_VERIFY_WITH_TIMEOUT(client_->handBegan(), kShuffleMs);
+        // A hand over on its deal (a chongtong) is dismissed and another started, so that the
+        // next case finds a hand under way.
+        QVERIFY(client_->startHandForUser(kShuffleMs));
         QVERIFY(dynamic_cast<WindowExpert*>(client_->app().handListener()) != nullptr);
         QVERIFY(QString::fromStdString(game.window.채팅출력창.text())
                     .contains(QStringLiteral("고수와 대국합니다")));
@@ -155,11 +158,20 @@ class ClientExpertTest : public QObject {
         });
         watchSearchEnd.start(1);
 
-        service_->passTime(60);
-        QVERIFY(client_->clickStart());
-        client_->startPlaying();
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kHandMs);
-        client_->stopPlaying();
+        // A hand over on its deal (a chongtong) asks the expert nothing: as a user would, its
+        // result is dismissed and another hand started, until one has the expert search.
+        for (int hand = 0; hand < kHandsTried && finished.count() == 0; ++hand) {
+            service_->passTime(60);
+            QVERIFY(client_->clickStart());
+            client_->startPlaying();
+            QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1 || resultShown(), kHandMs);
+            client_->stopPlaying();
+            if (finished.count() == 0) {
+                QVERIFY(client_->dismissResult());
+                QTRY_VERIFY_WITH_TIMEOUT(!resultShown(), kWindowMs);
+            }
+        }
+        QCOMPARE(finished.count(), 1);
         QVERIFY(sinceRequest.isValid());
         qInfo("the search ended %lld ms after the request to end", searchEndedAfterMs);
         QVERIFY(searchEndedAfterMs >= 0 && searchEndedAfterMs <= kSearchEndsWithinMs);
@@ -168,6 +180,8 @@ class ClientExpertTest : public QObject {
     }
 
   private:
+    bool resultShown() { return client_->game().window.picResult.Visible; }
+
     // Opens the options window with the board's button, chooses the expert and applies.
     bool chooseExpertInTheOptions() {
         bool chosen = false;
