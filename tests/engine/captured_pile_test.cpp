@@ -83,13 +83,7 @@ TEST(PileLayout, AnUnwatchedGameLeavesEveryCardWhereTheWindowWould) {
     unwatched.game.Presenting = false;
     captureAndTransfer(watched);
     captureAndTransfer(unwatched);
-    for (int card = 0; card < kCardTableSize; ++card) {
-        SCOPED_TRACE(card);
-        EXPECT_EQ(unwatched.card(card).X, watched.card(card).X);
-        EXPECT_EQ(unwatched.card(card).Y, watched.card(card).Y);
-        EXPECT_EQ(unwatched.image(card).Left, watched.image(card).Left);
-        EXPECT_EQ(unwatched.image(card).Top, watched.image(card).Top);
-    }
+    ExpectCardsAsWatched(unwatched, watched);
 }
 
 TEST(PileTally, FollowsTheRowsThroughCapturesRemovalsAndTransfers) {

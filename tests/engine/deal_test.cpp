@@ -257,19 +257,7 @@ TEST(HandStartUnwatched, LeavesEveryCardAsAWatchedDealDoes) {
         t->game.GameInfo.HandState = "F";
         게임_시작(t->game, 51, dealWith(51, kBonusDeal), "");
     }
-    for (int card = 0; card < kCardTableSize; ++card) {
-        SCOPED_TRACE(card);
-        EXPECT_EQ(unwatched.card(card).Location, watched.card(card).Location);
-        EXPECT_EQ(unwatched.card(card).Slot, watched.card(card).Slot);
-        EXPECT_EQ(unwatched.card(card).X, watched.card(card).X);
-        EXPECT_EQ(unwatched.card(card).Y, watched.card(card).Y);
-        const PictureControl& image = unwatched.image(card);
-        EXPECT_EQ(image.Left, watched.image(card).Left);
-        EXPECT_EQ(image.Top, watched.image(card).Top);
-        EXPECT_EQ(image.Width, watched.image(card).Width);
-        EXPECT_EQ(image.Visible, watched.image(card).Visible);
-        EXPECT_EQ(image.Tag, watched.image(card).Tag);
-    }
+    ExpectCardsAsWatched(unwatched, watched);
 }
 
 TEST_F(HandStart, RegroupsTheFloorByMonthIntoStacks) {

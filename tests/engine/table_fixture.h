@@ -1,6 +1,8 @@
 // The laid-out table of the engine tests, with a log of the notices and sounds the game made.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,5 +68,23 @@ class TableFixture : public LaidTable {
 
     EventLog log;
 };
+
+// The same play in a game nobody watches leaves every card where, as large and as visible as the
+// watched game does: the work it skips is only what the window reads.
+inline void ExpectCardsAsWatched(TableFixture& unwatched, TableFixture& watched) {
+    for (int card = 0; card < kCardTableSize; ++card) {
+        SCOPED_TRACE(card);
+        EXPECT_EQ(unwatched.card(card).Location, watched.card(card).Location);
+        EXPECT_EQ(unwatched.card(card).Slot, watched.card(card).Slot);
+        EXPECT_EQ(unwatched.card(card).X, watched.card(card).X);
+        EXPECT_EQ(unwatched.card(card).Y, watched.card(card).Y);
+        const PictureControl& image = unwatched.image(card);
+        EXPECT_EQ(image.Left, watched.image(card).Left);
+        EXPECT_EQ(image.Top, watched.image(card).Top);
+        EXPECT_EQ(image.Width, watched.image(card).Width);
+        EXPECT_EQ(image.Visible, watched.image(card).Visible);
+        EXPECT_EQ(image.Tag, watched.image(card).Tag);
+    }
+}
 
 }  // namespace matgo
